@@ -1,0 +1,1 @@
+#include "controls/catctl97.h"

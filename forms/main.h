@@ -1,0 +1,179 @@
+#pragma once
+
+// The main window: the hub of the program. Its operations are split over several files by
+// subject: main.cpp (start-up, frame, header, tray, working-time counting),
+// main_countdown.cpp (the count-down and alarm service), main_reminders.cpp (health
+// reminders and the message popup), main_statistic.cpp (opening the statistics window).
+
+#include "core/datetime.h"
+#include "core/services.h"
+#include "core/timelog.h"
+
+#include <QWidget>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class TCatEdit97;
+class TStatusBar;
+class FormStorage;
+
+class TformHourvane : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TformHourvane(const Services& services, QWidget* parent = nullptr);
+    ~TformHourvane() override;
+
+    // --- Start-up and form set ---------------------------------------------------------
+    void FormCreate();
+    void FormActivate();
+    void HideApplicationWindow();
+    // The close check: saves the day's total, ignoring errors; closing is always allowed.
+    bool FormCloseQuery();
+    bool FirstActivation = true;
+
+    // --- Frame, header and tray ----------------------------------------------------------
+    void SelectService(int n);
+    void UpdateTrayAnimation();
+    void mnCloseClick();
+    void mnRestoreClick();
+    void mnHideClick();
+    void btOptionsClick();
+    void btSelectServiceClick();
+    void mnServiceHourvaneClick();
+    void mnServiceCountDownClick();
+    void mnStartClick();
+    void pHeaderMouseDown(QWidget* control, const QPoint& pos);
+    void pHeaderMouseMove(QWidget* control, const QPoint& pos);
+    void pHeaderMouseUp(QWidget* control, const QPoint& pos);
+    int DragX = -1;
+    int DragY = -1;
+
+    QFrame* pForm = nullptr;
+    QFrame* pHeader = nullptr;
+    QToolButton* btSelectService = nullptr;
+    QLabel* lServiceCaption = nullptr;
+    QToolButton* btMinimize = nullptr;
+    QToolButton* btClose = nullptr;
+    QPushButton* Button1 = nullptr;
+    TrayIcon* RxTray = nullptr;
+    QMenu* popMainMenu = nullptr;
+    QAction* mnRestore = nullptr;
+    QAction* mnHide = nullptr;
+    QAction* N1 = nullptr;
+    QMenu* Hourvane1 = nullptr;
+    QAction* mnStart = nullptr;
+    QAction* mnStop = nullptr;
+    QAction* N3 = nullptr;
+    QAction* mnStatistic = nullptr;
+    QAction* mnOptions = nullptr;
+    QMenu* CountDown1 = nullptr;
+    QAction* mnCountDownStart = nullptr;
+    QAction* mnCountDownStop = nullptr;
+    QAction* N2 = nullptr;
+    QAction* mnClose = nullptr;
+    QMenu* popSelectService = nullptr;
+    QAction* mnServiceHourvane = nullptr;
+    QAction* mnServiceCountDown = nullptr;
+
+    // --- Time log and working-time counting ----------------------------------------------
+    void LoadUserDay();
+    void UpdateWorkControls();
+    void btStartClick();
+    void btStopClick();
+    void SaveWorkingTime(bool Force);
+    void TimerHourvaneTimer();
+    bool IsScreenSaverRunning();
+    void edUserChange();
+    void edUserKeyPress(int key);
+    void imSelectUserClick();
+    // The running day total in days: BaseTotal plus the monotonic time since BaseTime.
+    TDateTime RunningTotal() const;
+
+    QString LogFileName;
+    TimeLog sl;
+    StringHolder slUsers;
+    bool WorkRunning = false;
+    bool PausedBySaver = false;
+    TDateTime BaseTime = 0; // wall clock at the counting base (names nothing; kept for display)
+    TDateTime BaseTotal = 0;
+    TDateTime BaseDay = 0; // its date names the day the running count belongs to
+    qint64 BaseMonotonicMs = 0; // monotonic reading taken with BaseTime
+    double SecondsSinceSave = 0;
+
+    QWidget* pFormHourvane = nullptr;
+    QLabel* imSelectUser = nullptr;
+    TCatEdit97* edUser = nullptr;
+    QToolButton* btStatistic = nullptr;
+    QPushButton* btStart = nullptr;
+    QPushButton* btStop = nullptr;
+    QToolButton* btOptions = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
+    QTimer* TimerHourvane = nullptr;
+
+    // --- Health reminders and the message popup -------------------------------------------
+    void CheckReminders();
+    void ShowMessagePopup(const QString& Text);
+
+    // --- Statistics -----------------------------------------------------------------------
+    void btStatisticClick();
+
+    // --- Count-down and alarm ---------------------------------------------------------------
+    void UpdateCountDownControls();
+    void btCountDownStartClick();
+    void btCountDownStopClick();
+    void mnCountDownStartClick();
+    void TimerCountDownTimer();
+    void btInputCommentClick();
+    void edTimeAlarmHourChange();
+    void edTimeAlarmMinuteChange();
+    void edTimeCountDownChange();
+    // Key handlers return true when they consumed the key.
+    bool edTimeAlarmHourKeyPress(int key);
+    bool edTimeAlarmMinuteKeyPress(int key);
+    bool edTimeCountDownKeyPress(int key);
+
+    bool CountDownRunning = false;
+    TDateTime CountDownEnd = 0;
+    StringHolder slCountDownComment;
+
+    QWidget* pFormCountDown = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    TCatEdit97* edTimeAlarmHour = nullptr;
+    QLabel* Label1 = nullptr;
+    TCatEdit97* edTimeAlarmMinute = nullptr;
+    QFrame* BevelMode1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    TCatEdit97* edTimeCountDown = nullptr;
+    QFrame* BevelMode2 = nullptr;
+    QToolButton* btInputComment = nullptr;
+    QPushButton* btCountDownStart = nullptr;
+    QPushButton* btCountDownStop = nullptr;
+    TStatusBar* StatusBar2 = nullptr;
+    QTimer* TimerCountDown = nullptr;
+    QLabel* edCountDownComment = nullptr; // hidden label holding the comment
+
+    // --- Settings -------------------------------------------------------------------------
+    std::unique_ptr<FormStorage> storage; // the main-window storage
+
+    const Services& services() const { return m_services; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Built by main_countdown.cpp: the count-down panel's controls and their connections.
+    void buildCountDownPanel();
+
+    Services m_services;
+};
