@@ -1,0 +1,127 @@
+#pragma once
+
+// Fakes of the platform services for the tests: they record what the program asked of
+// them and answer what the test sets.
+
+#include "core/hverror.h"
+#include "core/services.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A clock the test moves by hand; wall clock and monotonic reading move together unless
+// the test moves one alone (a clock set back, a night in suspend).
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(const QDateTime& start = QDateTime(QDate(2026, 3, 11), QTime(9, 0)))
+        : m_now(start)
+    {
+    }
+    QDateTime now() const override { return m_now; }
+    qint64 monotonicMs() const override { return m_monotonic; }
+
+    void advanceMs(qint64 ms)
+    {
+        m_now = m_now.addMSecs(ms);
+        m_monotonic += ms;
+    }
+    void setWallClock(const QDateTime& now) { m_now = now; }
+    void advanceMonotonicOnly(qint64 ms) { m_monotonic += ms; }
+
+private:
+    QDateTime m_now;
+    qint64 m_monotonic = 1000000;
+};
+
+class FakeScreenSaverProbe : public ScreenSaverProbe {
+public:
+    bool isRunning() override
+    {
+        ++calls;
+        if (fail)
+            throw HvError(QStringLiteral("probe failed"));
+        return running;
+    }
+    bool running = false;
+    bool fail = false;
+    int calls = 0;
+};
+
+class FakeSoundPlayer : public SoundPlayer {
+public:
+    void play(const QString& fileName) override
+    {
+        if (!failText.isEmpty())
+            throw HvError(failText);
+        played.append(fileName);
+    }
+    void stop() override { ++stops; }
+
+    // Message of the error play() raises; empty plays.
+    QString failText;
+    QStringList played;
+    int stops = 0;
+};
+
+class FakeTrayIcon : public TrayIcon {
+public:
+    void show() override { visible = true; }
+    void hide() override { visible = false; }
+    bool isSystemTrayAvailable() const override { return available; }
+    void setToolTip(const QString& text) override { tip = text; }
+    QString toolTip() const override { return tip; }
+    void setAnimated(bool on) override
+    {
+        if (on && !animated)
+            ++animationStarts;
+        animated = on;
+    }
+    bool isAnimated() const override { return animated; }
+
+    bool visible = false;
+    bool available = true;
+    bool animated = false;
+    int animationStarts = 0;
+    QString tip;
+};
+
+class FakeAutoStart : public AutoStart {
+public:
+    void setEnabled(bool on, const QString& executablePath) override
+    {
+        if (fail)
+            throw HvError(QStringLiteral("Failed to set data for 'Hourvane'"));
+        calls.append(on ? executablePath : QString());
+        enabled = on;
+    }
+    bool enabled = false;
+    bool fail = false;
+    QStringList calls; // the path for each enable, an empty text for each disable
+};
+
+class FakeLogonName : public LogonName {
+public:
+    QString logonName() const override { return name; }
+    QString name = QStringLiteral("tester");
+};
+
+class FakeHelpViewer : public HelpViewer {
+public:
+    void showContext(int context) override { contexts.append(context); }
+    QList<int> contexts;
+};
+
+class FakeShell : public Shell {
+public:
+    void openUrl(const QString& address) override { opened.append(address); }
+    QStringList opened;
+};
+
+class FakeBeeper : public Beeper {
+public:
+    void errorSound() override { sounds.append(QStringLiteral("error")); }
+    void simpleBeep() override { sounds.append(QStringLiteral("beep")); }
+    QStringList sounds;
+};
