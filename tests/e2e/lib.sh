@@ -1,0 +1,153 @@
+# Shared harness of the end-to-end tests: a private virtual X server with a system tray and
+# a D-Bus session bus, a temporary HOME, and the real executable copied into a temporary
+# folder. Everything started here is ended by its process id when the test exits.
+#
+# Usage in a test:   . "$(dirname "$0")/lib.sh" "$1"; hv_setup; hv_start; ...
+# Every wait has a deadline; no test sleeps for a fixed time to let something happen.
+
+set -euo pipefail
+
+HV_SOURCE_EXE=${1:?usage: test_x.sh <path to the hourvane executable>}
+HV_PIDS=()
+HV_APP_PID=
+HV_TMP=$(mktemp -d /tmp/hv-e2e.XXXXXX)
+HV_APP_DIR=$HV_TMP/app
+HV_LOG=$HV_TMP/log
+
+hv_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${HV_APP_PID}" ] && [ -s "$HV_TMP/app.err" ]; then
+        echo "--- program's stderr:" >&2
+        tail -n 30 "$HV_TMP/app.err" >&2
+    fi
+    exit 1
+}
+
+hv_cleanup() {
+    local pid
+    for pid in ${HV_APP_PID:-} "${HV_PIDS[@]}"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    done
+    for pid in ${HV_APP_PID:-} "${HV_PIDS[@]}"; do
+        [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$HV_TMP"
+}
+trap hv_cleanup EXIT
+
+# wait_for SECONDS CMD...: runs CMD every 0.1 s until it succeeds or the deadline passes.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while ! "$@" >/dev/null 2>&1; do
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep 0.1
+    done
+    return 0
+}
+
+hv_setup() {
+    mkdir -p "$HV_APP_DIR" "$HV_TMP/home" "$HV_TMP/runtime"
+    chmod 700 "$HV_TMP/runtime"
+    cp "$HV_SOURCE_EXE" "$HV_APP_DIR/hourvane"
+    local helpfile
+    helpfile="$(dirname "$HV_SOURCE_EXE")/hourvane.html"
+    [ -f "$helpfile" ] && cp "$helpfile" "$HV_APP_DIR/"
+    export HOME=$HV_TMP/home
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+    export XDG_RUNTIME_DIR=$HV_TMP/runtime
+    export LC_ALL=${HV_LOCALE:-C.UTF-8} LANG=${HV_LOCALE:-C.UTF-8}
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER || true
+
+    # The X server picks a free display and writes its number to fd 3.
+    local dfile=$HV_TMP/display
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dfile" 2>"$HV_TMP/xvfb.err" &
+    HV_PIDS+=($!)
+    wait_for 10 test -s "$dfile" || hv_fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$dfile")"
+    wait_for 10 xdpyinfo || hv_fail "X server $DISPLAY does not answer"
+    xsetroot -solid grey20
+
+    # A private session bus; its address alone, so nothing else starts one.
+    dbus-daemon --session --nofork --address="unix:path=$HV_TMP/bus" >/dev/null 2>&1 &
+    HV_PIDS+=($!)
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$HV_TMP/bus"
+    wait_for 10 test -S "$HV_TMP/bus" || hv_fail "dbus-daemon did not start"
+
+    # A tray that owns _NET_SYSTEM_TRAY_S0, without struts so the work area is the screen.
+    trayer --edge top --align left --widthtype pixel --width 200 --height 24 \
+        --SetDockType false --SetPartialStrut false --expand false --transparent false \
+        >/dev/null 2>&1 &
+    HV_PIDS+=($!)
+    wait_for 10 xprop -root _NET_SUPPORTED >/dev/null 2>&1 || true
+    wait_for 10 hv_tray_owned || hv_fail "no system tray"
+    xset s off
+}
+
+hv_tray_owned() {
+    xprop -root 2>/dev/null >/dev/null || return 1
+    python3 - "$DISPLAY" <<'PY'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+d = x.XOpenDisplay(sys.argv[1].encode())
+sys.exit(0 if d and x.XGetSelectionOwner(d, x.XInternAtom(d, b"_NET_SYSTEM_TRAY_S0", 0)) else 1)
+PY
+}
+
+# hv_start [extra env assignments...]: starts the program copied into the app folder.
+hv_start() {
+    (cd "$HV_APP_DIR" && exec env "$@" ./hourvane) >"$HV_TMP/app.out" 2>"$HV_TMP/app.err" &
+    HV_APP_PID=$!
+    wait_for 20 hv_main_window || hv_fail "the main window did not appear"
+}
+
+# The id of the program's visible main window (title "Hourvane", 132 x 78).
+hv_main_window() {
+    local id
+    for id in $(xdotool search --all --pid "$HV_APP_PID" --onlyvisible --name '^Hourvane$' 2>/dev/null); do
+        if [ "$(hv_geometry "$id" | cut -d' ' -f3-4)" = "132 78" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# hv_geometry ID: "x y width height" of a window on the screen.
+hv_geometry() {
+    local x y w h
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+hv_running() {
+    kill -0 "$HV_APP_PID" 2>/dev/null
+}
+
+# hv_stop: closes the program as the user would (its close button) and waits for the end.
+hv_wait_exit() {
+    wait_for "${1:-15}" bash -c "! kill -0 $HV_APP_PID 2>/dev/null" || hv_fail "the program did not end"
+    wait "$HV_APP_PID" 2>/dev/null || true
+    HV_APP_PID=
+}
+
+# Clicks at a point of a window, in the window's coordinates.
+hv_click() {
+    local id=$1 x=$2 y=$3 button=${4:-1}
+    xdotool mousemove --window "$id" "$x" "$y" click "$button"
+}
+
+# The time log beside the executable.
+hv_timelog() {
+    echo "$HV_APP_DIR/hourvane.txt"
+}
+
+# The settings file of the temporary HOME.
+hv_settings_file() {
+    echo "$XDG_CONFIG_HOME/Quorvent/Hourvane.conf"
+}
