@@ -1,0 +1,128 @@
+#pragma once
+
+// The Options dialog. Its controls are where the program keeps the current value of each
+// option: the counting and the reminders read them whenever they need a value.
+
+#include "core/services.h"
+
+#include <QDialog>
+#include <memory>
+
+class FormStorage;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class QWidget;
+class TFilenameEdit;
+class TSpinEdit;
+class TStatusBar;
+
+class TformOptions : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TformOptions(const Services& services, QWidget* parent = nullptr);
+    ~TformOptions() override;
+
+    // Reads the options from the settings store (once per run, at the main window's first
+    // activation). Every control it changes runs cbAutoHideClick.
+    void RestoreOptions();
+    // Opens the dialog: Apply disabled, first list item selected, then shown modally. When
+    // it is already open it is only brought to the front, its edits and Apply left as they are.
+    void OpenDialog();
+
+    // The change handler of all fifteen option controls.
+    void cbAutoHideClick();
+    // Saves the options and the auto-start entry; throws HvError when a write fails (Apply
+    // then stays enabled).
+    void btApplyClick();
+    // Applies (always) and closes; a failed save leaves the dialog open.
+    void Button1Click();
+    void ListViewChange(int index);
+    void ShowHintInStatus(const QString& hint);
+    void btPlayClick(QObject* sender);
+    void btStopClick();
+    // Plays a sound setting as stored (possibly in double quotes). An empty setting or a
+    // missing file plays nothing; a file the player cannot open throws HvError.
+    void PlaySoundFile(const QString& FileName);
+    void Label3Click();
+    void Label4Click();
+    // Writes or deletes the auto-start entry after the options were saved.
+    void FormStorageSavePlacement();
+
+    // --- The option controls ---------------------------------------------------------------
+    QCheckBox* cbAutoStart = nullptr;
+    QCheckBox* cbAutoStartTimer = nullptr;
+    QCheckBox* cbPauseScreenSaver = nullptr;
+    QCheckBox* cbAutoHide = nullptr;
+    TSpinEdit* edSaveTime = nullptr;
+    QCheckBox* cbRemindDone = nullptr;
+    QCheckBox* cbRemindDoneAgain = nullptr;
+    QCheckBox* cbRemindEvery = nullptr;
+    TSpinEdit* edRemindDone = nullptr;
+    TSpinEdit* edRemindDoneAgain = nullptr;
+    TSpinEdit* edRemindEvery = nullptr;
+    TFilenameEdit* edRemindEverySound = nullptr;
+    QLineEdit* edRemindEveryMessage = nullptr;
+    TFilenameEdit* edRemindDoneSound = nullptr;
+    QLineEdit* edRemindDoneMessage = nullptr;
+
+    // --- Frame ------------------------------------------------------------------------------
+    QListWidget* ListView = nullptr;
+    QStackedWidget* Notebook = nullptr;
+    QWidget* Panel1 = nullptr;
+    QPushButton* Button1 = nullptr; // OK
+    QPushButton* Button2 = nullptr; // Cancel
+    QPushButton* btApply = nullptr;
+    TStatusBar* StatusBar = nullptr;
+
+    // --- Page "General" ---------------------------------------------------------------------
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+
+    // --- Page "Shedule" ---------------------------------------------------------------------
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QToolButton* btPlay = nullptr;
+    QToolButton* btStop = nullptr;
+    QToolButton* btPlay1 = nullptr;
+    QToolButton* btStop1 = nullptr;
+
+    // --- Page "About" -----------------------------------------------------------------------
+    QLabel* Image1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QGroupBox* GroupBox3 = nullptr; // "About"
+    QGroupBox* GroupBox4 = nullptr; // "Contact us"
+    QLabel* Label3 = nullptr; // home page link
+    QLabel* Label4 = nullptr; // support mail link
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+
+    // --- Settings ---------------------------------------------------------------------------
+    std::unique_ptr<FormStorage> FormStorage1; // the Options storage
+
+    const Services& services() const { return m_services; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    Services m_services;
+    // The player was given a file name since start-up: only then does Stop reach it.
+    bool m_soundGiven = false;
+};

@@ -1,0 +1,149 @@
+#include "forms/spinedit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+QIcon arrowIcon(Qt::ArrowType type)
+{
+    // Drawn at two densities so the glyph stays crisp on high-density screens.
+    QIcon icon;
+    for (int scale : { 1, 2 }) {
+        QPixmap pm(7 * scale, 4 * scale);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0));
+        QPolygonF tri;
+        if (type == Qt::UpArrow)
+            tri << QPointF(0, 4) << QPointF(7, 4) << QPointF(3.5, 0);
+        else
+            tri << QPointF(0, 0) << QPointF(7, 0) << QPointF(3.5, 4);
+        p.drawPolygon(tri);
+        p.end();
+        pm.setDevicePixelRatio(scale);
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+}
+
+TSpinEdit::TSpinEdit(QWidget* parent)
+    : QWidget(parent)
+    , m_edit(new QLineEdit(this))
+    , m_up(new QToolButton(this))
+    , m_down(new QToolButton(this))
+{
+    m_edit->setObjectName(QStringLiteral("edit"));
+    m_up->setObjectName(QStringLiteral("up"));
+    m_down->setObjectName(QStringLiteral("down"));
+    for (QToolButton* b : { m_up, m_down }) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+        b->setIconSize(QSize(7, 4));
+    }
+    m_up->setIcon(arrowIcon(Qt::UpArrow));
+    m_down->setIcon(arrowIcon(Qt::DownArrow));
+    setFocusProxy(m_edit);
+    setFocusPolicy(Qt::StrongFocus);
+    m_edit->installEventFilter(this);
+    m_edit->setText(QStringLiteral("0"));
+    connect(m_edit, &QLineEdit::textChanged, this, &TSpinEdit::changed);
+    connect(m_up, &QToolButton::clicked, this, &TSpinEdit::stepUp);
+    connect(m_down, &QToolButton::clicked, this, &TSpinEdit::stepDown);
+    layoutParts();
+}
+
+int TSpinEdit::value() const
+{
+    bool ok = false;
+    const qlonglong v = m_edit->text().trimmed().toLongLong(&ok);
+    if (!ok)
+        return m_minimum;
+    return int(qBound(qlonglong(m_minimum), v, qlonglong(m_maximum)));
+}
+
+void TSpinEdit::setValue(int value)
+{
+    const QString text = QString::number(qBound(m_minimum, value, m_maximum));
+    if (text != m_edit->text())
+        m_edit->setText(text);
+}
+
+void TSpinEdit::setRange(int minimum, int maximum)
+{
+    m_minimum = minimum;
+    m_maximum = qMax(minimum, maximum);
+    if (!m_edit->hasFocus())
+        normalize();
+}
+
+void TSpinEdit::setSingleStep(int step) { m_step = qMax(1, step); }
+
+QString TSpinEdit::text() const { return m_edit->text(); }
+
+void TSpinEdit::stepUp() { stepBy(1); }
+
+void TSpinEdit::stepDown() { stepBy(-1); }
+
+void TSpinEdit::stepBy(int steps)
+{
+    // Step from the value as read, then clamp: down from 5 by 5 gives the minimum 1.
+    const qlonglong v = qlonglong(value()) + qlonglong(steps) * m_step;
+    setValue(int(qBound(qlonglong(m_minimum), v, qlonglong(m_maximum))));
+}
+
+void TSpinEdit::normalize() { setValue(value()); }
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            switch (key->key()) {
+            case Qt::Key_Up:
+                stepUp();
+                return true;
+            case Qt::Key_Down:
+                stepDown();
+                return true;
+            default:
+                break;
+            }
+            const QString text = key->text();
+            const bool printable = !text.isEmpty() && text.at(0).isPrint()
+                && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+            if (printable) {
+                for (QChar c : text) {
+                    if (!c.isDigit() && c != QLatin1Char('+') && c != QLatin1Char('-')) {
+                        QApplication::beep();
+                        return true;
+                    }
+                }
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            normalize();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutParts();
+}
+
+void TSpinEdit::layoutParts()
+{
+    const int bw = 15;
+    const int h = height();
+    m_edit->setGeometry(0, 0, qMax(0, width() - bw), h);
+    m_up->setGeometry(width() - bw, 0, bw, h / 2);
+    m_down->setGeometry(width() - bw, h / 2, bw, h - h / 2);
+}
