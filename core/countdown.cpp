@@ -1,0 +1,82 @@
+#include "core/countdown.h"
+
+#include "core/localetexts.h"
+
+#include <limits>
+
+namespace hv {
+
+std::optional<int> readWholeNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-'))) {
+        negative = t.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    if (i == t.size())
+        return std::nullopt;
+    // Accumulated as a negative number, so that the int range's lower end fits too.
+    qint64 value = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 - (c - u'0');
+        if (value < qint64(std::numeric_limits<int>::min()))
+            return std::nullopt;
+    }
+    if (!negative) {
+        value = -value;
+        if (value > std::numeric_limits<int>::max())
+            return std::nullopt;
+    }
+    return int(value);
+}
+
+std::optional<TDateTime> countDownEnd(const QString& minutesText, const QDateTime& now)
+{
+    const std::optional<int> minutes = readWholeNumber(minutesText);
+    if (!minutes || *minutes < 0 || *minutes > MaxCountDownMinutes)
+        return std::nullopt;
+    return toDateTime(now) + *minutes / 1440.0;
+}
+
+std::optional<TDateTime> alarmEnd(
+    const QString& hourText, const QString& minuteText, const QDateTime& now)
+{
+    const std::optional<int> hour = readWholeNumber(hourText);
+    if (!hour || *hour < 0 || *hour > 23)
+        return std::nullopt;
+    const std::optional<int> minute = readWholeNumber(minuteText);
+    if (!minute || *minute < 0 || *minute > 59)
+        return std::nullopt;
+    const QTime current = now.time();
+    TDateTime end = fromDate(now.date()) + (*hour * 60 + *minute) / 1440.0;
+    if (*hour < current.hour() || (*hour == current.hour() && *minute <= current.minute()))
+        end += 1;
+    return end;
+}
+
+QString remainingText(TDateTime end, const QDateTime& now, const QLocale& locale)
+{
+    const TDateTime remaining = end - toDateTime(now);
+    return timeText(remaining > 0 ? remaining : 0, locale);
+}
+
+QString countDownTrayHint(bool workRunning, const QString& user, const QString& dayTotal,
+    const QString& comment, const QString& remaining)
+{
+    QString hint;
+    if (workRunning)
+        hint = user + QLatin1Char(' ') + dayTotal;
+    hint += QStringLiteral("    ");
+    if (comment.isEmpty())
+        hint += QStringLiteral("Count Down: ") + remaining;
+    else
+        hint += comment + QLatin1Char(' ') + remaining;
+    return hint;
+}
+
+} // namespace hv
