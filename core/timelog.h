@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,8 @@
 // rewritten goes back byte for byte (blank lines, lines without "=", NUL bytes, bytes that are
 // not valid UTF-8). An index of the first line of each key keeps lookups independent of the
 // log's length.
-class TimeLog {
+class TimeLog
+{
 public:
     int count() const;
     QByteArray rawLine(int index) const;
@@ -41,21 +43,35 @@ public:
     // The user name a line names: the text before its first space; empty without a space.
     static QString userOfLine(const QString& line);
 
+    // True after a load that failed although the file existed, until a load or save succeeds.
+    bool loadFailed() const { return m_loadFailed; }
+
 private:
     void rebuildIndex();
+    void indexLine(int index);
+    void writeLine(const QString& key, const QString& value);
 
     QList<QByteArray> m_lines;
-    QHash<QString, int> m_index; // folded key -> first line holding it
+    // Folded key (UTF-8) -> first line holding it. Keys are compared letter case aside by
+    // Unicode case folding.
+    QHash<QByteArray, int> m_index;
     // Set when a load failed although the file exists: a save must then not replace the
     // file's lines with the few in memory (see save()).
     bool m_loadFailed = false;
-    QHash<QString, QString> m_pendingWrites; // folded key -> (key, value) written since a failed load
-    QHash<QString, QString> m_pendingKeys;
+    // True while the lines hold the file's content (plus the writes since): after a load or a
+    // save that succeeded. A failed load then leaves nothing to protect.
+    bool m_synced = false;
+    // Writes made since the last successful load or save, in order, one per folded key (the
+    // latest key spelling and value); after a failed load a save replays them onto the file's
+    // lines.
+    QList<QPair<QString, QString>> m_pendingWrites;
+    QHash<QByteArray, int> m_pendingIndex; // folded key -> position in m_pendingWrites
 };
 
 // A sorted list of texts without duplicates, letter case aside (`slUsers`, `slCountDownComment`).
 // The text as first added stays.
-class StringHolder {
+class StringHolder
+{
 public:
     // Adds text unless an equal one (letter case aside) is present; returns whether added.
     bool add(const QString& text);
