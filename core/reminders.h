@@ -1,0 +1,41 @@
+#pragma once
+
+// The health-reminder decision: which reminder a counting tick fires, from the day's total
+// working time and the reminder options. Pure, so the tests can walk through a day.
+
+#include "core/datetime.h"
+
+#include <QString>
+
+enum class Reminder { None, Break, DailyLimit };
+
+struct ReminderOptions
+{
+    bool remindEvery = false; // break reminder on
+    int everyMinutes = 0; // break step
+    bool remindDone = false; // daily-limit reminder on
+    int doneHours = 0; // daily limit
+    bool doneAgain = false; // repeat after the limit
+    int againMinutes = 0; // repeat step
+};
+
+namespace hv {
+
+// The whole seconds of a day total (days), counted within one day: the total is rounded to
+// whole milliseconds and taken modulo 24 hours, so a total past 24 hours starts again at 0.
+qint64 dayElapsedSeconds(TDateTime total);
+
+// The reminder due at the elapsed seconds E. The daily limit wins over a break due in the
+// same second. A step that is not positive never fires.
+Reminder reminderDue(qint64 elapsedSeconds, const ReminderOptions& options);
+
+// The reminder a tick fires: the one due now, but only on a tick whose SecondsSinceSave
+// (growing by 0.5 per tick) is whole, so at most one of the two ticks of a second fires.
+Reminder reminderToFire(TDateTime total, double secondsSinceSave, const ReminderOptions& options);
+
+// A sound setting as stored, made a file name: at most one double quote is removed from
+// each end (first the leading, then the trailing one); quotes elsewhere stay. Empty when
+// nothing is left.
+QString soundFileName(const QString& setting);
+
+} // namespace hv
