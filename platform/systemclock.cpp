@@ -1,0 +1,3 @@
+#include "platform/systemclock.h"
+
+QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }

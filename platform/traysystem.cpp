@@ -1,0 +1,121 @@
+#include "platform/traysystem.h"
+
+#include "core/traytip.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QtMath>
+
+namespace {
+
+// Sizes the icon is drawn at, so that each tray picks a crisp one.
+constexpr int IconSizes[] = { 16, 22, 24, 32, 48, 64 };
+
+QIcon makeIcon(int index)
+{
+    QIcon icon;
+    for (int size : IconSizes)
+        icon.addPixmap(QPixmap::fromImage(trayFrame(index, size)));
+    return icon;
+}
+
+} // namespace
+
+QImage trayFrame(int index, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(size / 2.0, size / 2.0);
+    const double radius = size / 2.0 - 0.75;
+    const double rim = qMax(1.0, size / 16.0);
+
+    p.setPen(QPen(QColor(64, 64, 64), rim));
+    p.setBrush(QColor(250, 250, 240));
+    p.drawEllipse(centre, radius - rim / 2, radius - rim / 2);
+
+    // Marks at twelve, three, six and nine, short enough to stay clear of the hand.
+    p.setPen(QPen(QColor(150, 150, 150), qMax(1.0, size / 16.0)));
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const double a = quarter * M_PI / 2;
+        const QPointF dir(std::sin(a), -std::cos(a));
+        p.drawLine(centre + dir * radius * 0.80, centre + dir * (radius - rim));
+    }
+
+    const bool still = index <= 0;
+    const QColor handColour = still ? QColor(220, 0, 0) : QColor(0, 0, 0);
+    const double angle = still ? 0.0 : (index % QtTrayIcon::FrameCount) * M_PI / 4;
+    const QPointF tip = centre + QPointF(std::sin(angle), -std::cos(angle)) * radius * 0.72;
+    p.setPen(QPen(handColour, qMax(2.0, size / 8.0), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre, tip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(handColour);
+    p.drawEllipse(centre, size / 10.0, size / 10.0);
+    return image;
+}
+
+QtTrayIcon::QtTrayIcon(QObject* parent)
+    : QObject(parent)
+{
+    m_still = makeIcon(-1);
+    for (int i = 0; i < FrameCount; ++i)
+        m_frames[i] = makeIcon(i);
+    m_icon.setIcon(m_still);
+
+    m_timer.setInterval(FrameIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &QtTrayIcon::stepFrame);
+    connect(&m_icon, &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Context && onContextMenu)
+                onContextMenu();
+            else if (reason == QSystemTrayIcon::DoubleClick && onDoubleClick)
+                onDoubleClick();
+        });
+}
+
+void QtTrayIcon::show() { m_icon.show(); }
+
+void QtTrayIcon::hide() { m_icon.hide(); }
+
+bool QtTrayIcon::isSystemTrayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void QtTrayIcon::setToolTip(const QString& text)
+{
+    const QString tip = trayTipText(text);
+    if (tip == m_tip)
+        return;
+    m_tip = tip;
+    m_icon.setToolTip(tip);
+}
+
+QString QtTrayIcon::toolTip() const { return m_tip; }
+
+void QtTrayIcon::setAnimated(bool on)
+{
+    if (on == isAnimated())
+        return;
+    if (on) {
+        showFrame(0);
+        m_timer.start();
+    } else {
+        m_timer.stop();
+        showFrame(-1);
+    }
+}
+
+bool QtTrayIcon::isAnimated() const { return m_timer.isActive(); }
+
+void QtTrayIcon::stepFrame()
+{
+    if (!isAnimated())
+        return;
+    showFrame((m_frame + 1) % FrameCount);
+}
+
+void QtTrayIcon::showFrame(int index)
+{
+    m_frame = index;
+    m_icon.setIcon(index < 0 ? m_still : m_frames[index]);
+}

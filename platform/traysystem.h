@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/services.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+// One picture of the tray icon at size x size pixels: a clock face with a red hand at
+// twelve for index -1 (the still picture) and 0, and a black hand turned clockwise by
+// index eighths of a turn for 1 to 7.
+QImage trayFrame(int index, int size);
+
+// The tray icon over QSystemTrayIcon, with its 8-frame animation stepped every 500 ms.
+// The callbacks onDoubleClick and onContextMenu run inside a Qt signal: the owner passes
+// callbacks that let no exception out.
+class QtTrayIcon : public QObject, public TrayIcon
+{
+    Q_OBJECT
+public:
+    static constexpr int FrameCount = 8;
+    static constexpr int FrameIntervalMs = 500;
+
+    explicit QtTrayIcon(QObject* parent = nullptr);
+
+    void show() override;
+    void hide() override;
+    bool isSystemTrayAvailable() const override;
+    // Shows the text up to its first "|", at most 63 characters (trayTipText).
+    void setToolTip(const QString& text) override;
+    // The tip as shown, after that cut.
+    QString toolTip() const override;
+    void setAnimated(bool on) override;
+    bool isAnimated() const override;
+
+    // The frame shown: 0 to 7 while animated, -1 for the still picture.
+    int frame() const { return m_frame; }
+    // The animation timer's step; public so that tests need not wait for the timer.
+    void stepFrame();
+    QSystemTrayIcon* systemTrayIcon() { return &m_icon; }
+
+private:
+    void showFrame(int index);
+
+    QSystemTrayIcon m_icon;
+    QTimer m_timer;
+    QIcon m_still;
+    QIcon m_frames[FrameCount];
+    int m_frame = -1;
+    QString m_tip;
+};
