@@ -1,0 +1,784 @@
+#include "forms/main.h"
+
+#include "controls/catctl97.h"
+#include "core/formstorage.h"
+#include "core/hverror.h"
+#include "core/localetexts.h"
+#include "core/settings.h"
+#include "core/traytip.h"
+#include "forms/errorbox.h"
+#include "forms/forms.h"
+#include "forms/main_pictures.h"
+#include "forms/options.h"
+#include "forms/spinedit.h"
+#include "forms/statusbar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <cmath>
+
+namespace {
+
+const QString LogFileBaseName = QStringLiteral("hourvane.txt");
+
+QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& icon,
+    const QString& hint, const QRect& geometry)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(icon);
+    button->setIconSize(icon.availableSizes().value(0, QSize(12, 12)));
+    button->setAutoRaise(true);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* separator(QMenu* menu, const QString& name)
+{
+    QAction* action = menu->addSeparator();
+    action->setObjectName(name);
+    return action;
+}
+
+} // namespace
+
+TformHourvane::TformHourvane(const Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("formHourvane"));
+    setWindowTitle(QStringLiteral("Hourvane"));
+    setHelpContext(this, HelpContext::MainWindow);
+    buildUi();
+
+    pFormCountDown = new QWidget(pForm);
+    pFormCountDown->setObjectName(QStringLiteral("pFormCountDown"));
+    pFormCountDown->setGeometry(2, 18, 128, 58);
+    setHelpContext(pFormCountDown, HelpContext::CountDown);
+
+    bindStorage();
+    FormCreate();
+}
+
+TformHourvane::~TformHourvane()
+{
+    if (RxTray) {
+        RxTray->onDoubleClick = {};
+        RxTray->onContextMenu = {};
+    }
+    if (storage && storage->restoredOnce() && !storage->savedSinceRestore()) {
+        try {
+            storage->SaveStorage();
+        } catch (const std::exception& e) {
+            if (QCoreApplication::instance() && !QCoreApplication::closingDown())
+                showErrorBox(errorText(e));
+        }
+    }
+}
+
+void TformHourvane::buildUi()
+{
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    setFixedSize(132, 78);
+
+    pForm = new QFrame(this);
+    pForm->setObjectName(QStringLiteral("pForm"));
+    pForm->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pForm->setLineWidth(2);
+    pForm->setAutoFillBackground(true);
+    pForm->setGeometry(0, 0, 132, 78);
+
+    pHeader = new QFrame(pForm);
+    pHeader->setObjectName(QStringLiteral("pHeader"));
+    pHeader->setGeometry(2, 2, 128, 16);
+    pHeader->setAutoFillBackground(true);
+    QPalette headerPalette = pHeader->palette();
+    headerPalette.setColor(QPalette::Window, QColor(0, 0, 128));
+    headerPalette.setColor(QPalette::WindowText, Qt::white);
+    headerPalette.setColor(QPalette::ButtonText, Qt::white);
+    pHeader->setPalette(headerPalette);
+    QFont bold = small;
+    bold.setBold(true);
+    pHeader->setFont(bold);
+    pHeader->installEventFilter(this);
+
+    btSelectService = pictureButton(pHeader, QStringLiteral("btSelectService"),
+        MainPictures::selectService(), QStringLiteral("Select Service.."), QRect(2, 2, 14, 13));
+    lServiceCaption = new QLabel(QStringLiteral("Hourvane"), pHeader);
+    lServiceCaption->setObjectName(QStringLiteral("lServiceCaption"));
+    lServiceCaption->move(18, 2);
+    lServiceCaption->resize(78, 13);
+    lServiceCaption->installEventFilter(this);
+    btMinimize = pictureButton(pHeader, QStringLiteral("btMinimize"), MainPictures::minimize(),
+        QStringLiteral("Minimize to system tray"), QRect(97, 2, 15, 13));
+    btClose = pictureButton(pHeader, QStringLiteral("btClose"), MainPictures::close(),
+        QStringLiteral("Close"), QRect(113, 2, 15, 13));
+
+    pFormHourvane = new QWidget(pForm);
+    pFormHourvane->setObjectName(QStringLiteral("pFormHourvane"));
+    pFormHourvane->setGeometry(2, 18, 128, 58);
+    setHelpContext(pFormHourvane, HelpContext::WorkingTime);
+
+    imSelectUser = new QLabel(pFormHourvane);
+    imSelectUser->setObjectName(QStringLiteral("imSelectUser"));
+    imSelectUser->setGeometry(3, 4, 11, 14);
+    imSelectUser->setPixmap(MainPictures::selectUser(devicePixelRatioF()));
+    imSelectUser->setToolTip(QStringLiteral("Select user from list.."));
+    imSelectUser->setAccessibleName(QStringLiteral("Select user from list.."));
+    imSelectUser->installEventFilter(this);
+
+    edUser = new TCatEdit97(pFormHourvane);
+    edUser->setObjectName(QStringLiteral("edUser"));
+    edUser->setToolTip(QStringLiteral("Enter user name"));
+    edUser->setAccessibleName(QStringLiteral("Enter user name"));
+    edUser->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    edUser->setGeometry(17, 1, 91, 19);
+    edUser->Loaded();
+    edUser->move(17, 1);
+
+    btStatistic = pictureButton(pFormHourvane, QStringLiteral("btStatistic"),
+        MainPictures::statistic(), QStringLiteral("Show Statistic"), QRect(109, 1, 18, 19));
+    btStart = new QPushButton(MainPictures::start(), QStringLiteral("Start"), pFormHourvane);
+    btStart->setObjectName(QStringLiteral("btStart"));
+    btStart->setFlat(true);
+    btStart->setFocusPolicy(Qt::NoFocus);
+    btStart->setGeometry(1, 21, 53, 19);
+    btStop = new QPushButton(MainPictures::stop(), QStringLiteral("Stop"), pFormHourvane);
+    btStop->setObjectName(QStringLiteral("btStop"));
+    btStop->setFlat(true);
+    btStop->setFocusPolicy(Qt::NoFocus);
+    btStop->setGeometry(55, 21, 53, 19);
+    btOptions = pictureButton(pFormHourvane, QStringLiteral("btOptions"), MainPictures::options(),
+        QStringLiteral("Customize Options"), QRect(109, 21, 18, 19));
+
+    StatusBar1 = new TStatusBar(pFormHourvane);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(0, 40, 128, 18);
+    StatusBar1->addPanel(65, Qt::AlignRight | Qt::AlignVCenter);
+    StatusBar1->addPanel(50);
+    StatusBar1->setPanelText(0, QStringLiteral("Current day:"));
+
+    // Outside the client area: it only takes the focus away from edUser at Start.
+    Button1 = new QPushButton(QStringLiteral("Button1"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(160, 10, 26, 21);
+
+    TimerHourvane = new QTimer(this);
+    TimerHourvane->setObjectName(QStringLiteral("TimerHourvane"));
+    TimerHourvane->setInterval(500);
+
+    popMainMenu = new QMenu(this);
+    popMainMenu->setObjectName(QStringLiteral("popMainMenu"));
+    mnRestore = menuItem(popMainMenu, QStringLiteral("mnRestore"), QStringLiteral("Restore"));
+    mnHide = menuItem(popMainMenu, QStringLiteral("mnHide"), QStringLiteral("Hide"));
+    N1 = separator(popMainMenu, QStringLiteral("N1"));
+    Hourvane1 = popMainMenu->addMenu(QStringLiteral("Hourvane"));
+    Hourvane1->setObjectName(QStringLiteral("Hourvane1"));
+    mnStart = menuItem(Hourvane1, QStringLiteral("mnStart"), QStringLiteral("Start"));
+    mnStop = menuItem(Hourvane1, QStringLiteral("mnStop"), QStringLiteral("Stop"));
+    N3 = separator(Hourvane1, QStringLiteral("N3"));
+    mnStatistic = menuItem(Hourvane1, QStringLiteral("mnStatistic"), QStringLiteral("Statistic"));
+    mnOptions = menuItem(Hourvane1, QStringLiteral("mnOptions"), QStringLiteral("Options"));
+    CountDown1 = popMainMenu->addMenu(QStringLiteral("Count Down"));
+    CountDown1->setObjectName(QStringLiteral("CountDown1"));
+    mnCountDownStart
+        = menuItem(CountDown1, QStringLiteral("mnCountDownStart"), QStringLiteral("Start"));
+    mnCountDownStop
+        = menuItem(CountDown1, QStringLiteral("mnCountDownStop"), QStringLiteral("Stop"));
+    N2 = separator(popMainMenu, QStringLiteral("N2"));
+    mnClose = menuItem(popMainMenu, QStringLiteral("mnClose"), QStringLiteral("Close"));
+    mnStart->setEnabled(false);
+    mnStop->setEnabled(false);
+    popMainMenu->setDefaultAction(mnHide);
+
+    popSelectService = new QMenu(this);
+    popSelectService->setObjectName(QStringLiteral("popSelectService"));
+    mnServiceHourvane = menuItem(
+        popSelectService, QStringLiteral("mnServiceHourvane"), QStringLiteral("Hourvane"));
+    mnServiceCountDown = menuItem(
+        popSelectService, QStringLiteral("mnServiceCountDown"), QStringLiteral("Count Down"));
+    mnServiceHourvane->setCheckable(true);
+    mnServiceCountDown->setCheckable(true);
+    mnServiceHourvane->setChecked(true);
+
+    // Every handler runs guarded: an error shows its box and never crosses Qt's signals.
+    const auto on = [this](auto* sender, auto signal, void (TformHourvane::*handler)()) {
+        connect(sender, signal, this,
+            [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    on(btSelectService, &QToolButton::clicked, &TformHourvane::btSelectServiceClick);
+    on(btMinimize, &QToolButton::clicked, &TformHourvane::mnHideClick);
+    on(btClose, &QToolButton::clicked, &TformHourvane::mnCloseClick);
+    on(btStatistic, &QToolButton::clicked, &TformHourvane::btStatisticClick);
+    on(btStart, &QPushButton::clicked, &TformHourvane::btStartClick);
+    on(btStop, &QPushButton::clicked, &TformHourvane::btStopClick);
+    on(btOptions, &QToolButton::clicked, &TformHourvane::btOptionsClick);
+    on(edUser, &QLineEdit::textChanged, &TformHourvane::edUserChange);
+    connect(edUser, &QLineEdit::returnPressed, this,
+        [this] { runGuarded([this] { edUserKeyPress(13); }); });
+    on(TimerHourvane, &QTimer::timeout, &TformHourvane::TimerHourvaneTimer);
+    on(mnRestore, &QAction::triggered, &TformHourvane::mnRestoreClick);
+    on(mnHide, &QAction::triggered, &TformHourvane::mnHideClick);
+    on(mnStart, &QAction::triggered, &TformHourvane::mnStartClick);
+    on(mnStop, &QAction::triggered, &TformHourvane::btStopClick);
+    on(mnStatistic, &QAction::triggered, &TformHourvane::btStatisticClick);
+    on(mnOptions, &QAction::triggered, &TformHourvane::btOptionsClick);
+    on(mnCountDownStart, &QAction::triggered, &TformHourvane::mnCountDownStartClick);
+    on(mnCountDownStop, &QAction::triggered, &TformHourvane::btCountDownStopClick);
+    on(mnClose, &QAction::triggered, &TformHourvane::mnCloseClick);
+    on(mnServiceHourvane, &QAction::triggered, &TformHourvane::mnServiceHourvaneClick);
+    on(mnServiceCountDown, &QAction::triggered, &TformHourvane::mnServiceCountDownClick);
+
+    RxTray = m_services.tray;
+    if (RxTray) {
+        RxTray->onContextMenu = [this] {
+            runGuarded([this] {
+                if (isVisible())
+                    activateWindow();
+                popMainMenu->popup(QCursor::pos());
+            });
+        };
+        // The first default item of the top level, as a double click in the tray expects.
+        RxTray->onDoubleClick = [this] {
+            runGuarded([this] {
+                QAction* item = popMainMenu->defaultAction();
+                if (item && item->isEnabled())
+                    item->trigger();
+            });
+        };
+        RxTray->show();
+    }
+    TimerHourvane->start();
+}
+
+void TformHourvane::bindStorage()
+{
+    if (!m_services.settings)
+        return;
+    storage = std::make_unique<FormStorage>(
+        m_services.settings, Settings::sectionOptions, /*active=*/true, /*hasPosition=*/true);
+    storage->bindStringList(
+        QStringLiteral("slCountDownComment.Strings"), [this] { return slCountDownComment.items(); },
+        [this](const QStringList& lines) { slCountDownComment.setItems(lines); });
+    storage->bindBool(
+        QStringLiteral("mnServiceHourvane.Checked"),
+        [this] { return mnServiceHourvane->isChecked(); },
+        [this](bool on) { mnServiceHourvane->setChecked(on); });
+    storage->bindBool(
+        QStringLiteral("mnServiceCountDown.Checked"),
+        [this] { return mnServiceCountDown->isChecked(); },
+        [this](bool on) { mnServiceCountDown->setChecked(on); });
+    // The count-down controls come from the count-down panel; a missing one reads empty.
+    storage->bindText(
+        QStringLiteral("edCountDownComment.Caption"),
+        [this] { return edCountDownComment ? edCountDownComment->text() : QString(); },
+        [this](const QString& text) {
+            if (edCountDownComment)
+                edCountDownComment->setText(text);
+        });
+    const auto bindEdit = [this](const QString& property, TCatEdit97* TformHourvane::*member) {
+        storage->bindText(
+            property,
+            [this, member] { return this->*member ? (this->*member)->text() : QString(); },
+            [this, member](const QString& text) {
+                if (this->*member)
+                    (this->*member)->setText(text);
+            });
+    };
+    bindEdit(QStringLiteral("edTimeAlarmHour.Text"), &TformHourvane::edTimeAlarmHour);
+    bindEdit(QStringLiteral("edTimeAlarmMinute.Text"), &TformHourvane::edTimeAlarmMinute);
+    bindEdit(QStringLiteral("edTimeCountDown.Text"), &TformHourvane::edTimeCountDown);
+    storage->bindPlacement([this] { return pos(); }, [this] { return frameGeometry().size(); },
+        [this](const QPoint& leftTop) { move(leftTop); }, [this] { return isMinimized(); });
+}
+
+// ---- Start-up ------------------------------------------------------------------------------
+
+void TformHourvane::FormCreate()
+{
+    FirstActivation = true;
+    setFixedSize(132, 78);
+    // The bottom-right corner of the work area: its lower edge on the work area's.
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) {
+        const QRect area = primary->availableGeometry();
+        move(area.x() + area.width() - width(), area.y() + area.height() - height());
+    }
+    pFormHourvane->move(2, 18);
+    pFormCountDown->move(2, 18);
+    SelectService(1);
+}
+
+void TformHourvane::FormActivate()
+{
+    if (!FirstActivation)
+        return;
+    FirstActivation = false;
+    DragX = -1;
+    DragY = -1;
+
+    QString logon = m_services.logon ? m_services.logon->logonName() : QString();
+    // The platform's limit: 49 bytes and the terminating NUL.
+    if (logon.toLocal8Bit().size() >= 50)
+        logon.clear();
+    edUser->setText(logon);
+
+    PausedBySaver = false;
+    WorkRunning = false;
+    CountDownRunning = false;
+    SecondsSinceSave = 0;
+
+    if (formOptions)
+        formOptions->RestoreOptions();
+
+    LogFileName = timeLogPathFor(m_services.executablePath);
+    if (QFileInfo::exists(LogFileName))
+        sl.load(LogFileName); // a failure ends the start-up here, shown by the caller
+
+    for (int i = 0; i < sl.count(); ++i)
+        slUsers.add(TimeLog::userOfLine(sl.line(i)));
+
+    LoadUserDay();
+    UpdateWorkControls();
+    UpdateCountDownControls();
+
+    QCoreApplication::processEvents();
+
+    if (btStart->isEnabled() && optAutoStartTimer())
+        runGuarded([this] { btStartClick(); });
+
+    SelectService(mnServiceHourvane->isChecked() ? 1 : 2);
+}
+
+void TformHourvane::HideApplicationWindow()
+{
+    // Minimized, the program stays reachable through its tray icon only; without a tray
+    // the minimized window keeps its taskbar entry as the way back.
+    if (isMinimized() && isVisible() && RxTray && RxTray->isSystemTrayAvailable())
+        mnHideClick();
+}
+
+bool TformHourvane::FormCloseQuery()
+{
+    try {
+        SaveWorkingTime(true);
+    } catch (...) {
+        // Closing is never refused; the time since the last successful save is lost.
+    }
+    return true;
+}
+
+QString TformHourvane::timeLogPathFor(const QString& executablePath)
+{
+    const QString folder = QFileInfo(executablePath).absolutePath();
+    if (!executablePath.isEmpty() && QFileInfo(folder).isWritable())
+        return QDir(folder).filePath(LogFileBaseName);
+    // An installed executable sits in a folder its users cannot write.
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    data += QStringLiteral("/Quorvent/Hourvane");
+    QDir().mkpath(data);
+    return QDir(data).filePath(LogFileBaseName);
+}
+
+// ---- Frame, header and tray ----------------------------------------------------------------
+
+void TformHourvane::SelectService(int n)
+{
+    if (n == 1) {
+        lServiceCaption->setText(QStringLiteral("Hourvane"));
+        pFormCountDown->setVisible(false);
+        pFormHourvane->setVisible(true);
+        mnServiceHourvane->setChecked(true);
+        mnServiceCountDown->setChecked(false);
+    } else if (n == 2) {
+        lServiceCaption->setText(QStringLiteral("Count Down"));
+        pFormHourvane->setVisible(false);
+        pFormCountDown->setVisible(true);
+        mnServiceCountDown->setChecked(true);
+        mnServiceHourvane->setChecked(false);
+    }
+}
+
+void TformHourvane::UpdateTrayAnimation()
+{
+    if (RxTray)
+        RxTray->setAnimated(WorkRunning || CountDownRunning);
+}
+
+void TformHourvane::setTrayTip(const QString& text)
+{
+    if (RxTray)
+        RxTray->setToolTip(trayTipText(text));
+}
+
+void TformHourvane::mnCloseClick() { close(); }
+
+void TformHourvane::mnRestoreClick()
+{
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show(); // a showing restores the stored place and properties (showEvent)
+    raise();
+    activateWindow();
+    popMainMenu->setDefaultAction(mnHide);
+}
+
+void TformHourvane::mnHideClick()
+{
+    if (storage)
+        storage->SaveStorage();
+    // Without a tray a hidden window could not be reached again: minimize instead.
+    if (RxTray && RxTray->isSystemTrayAvailable())
+        hide();
+    else
+        showMinimized();
+    popMainMenu->setDefaultAction(mnRestore);
+}
+
+void TformHourvane::btOptionsClick()
+{
+    if (formOptions)
+        formOptions->OpenDialog();
+}
+
+void TformHourvane::btSelectServiceClick()
+{
+    popSelectService->popup(QPoint(x() + 1, y() + pHeader->height() + 1));
+}
+
+void TformHourvane::mnServiceHourvaneClick() { SelectService(1); }
+
+void TformHourvane::mnServiceCountDownClick() { SelectService(2); }
+
+void TformHourvane::mnStartClick()
+{
+    mnServiceHourvaneClick();
+    btStartClick();
+    // The menu took the pointer away from the header: leave no tooltip pending.
+    QToolTip::hideText();
+}
+
+void TformHourvane::pHeaderMouseDown(QWidget* control, const QPoint& pos)
+{
+    m_dragControl = control;
+    DragX = pos.x();
+    DragY = pos.y();
+}
+
+void TformHourvane::pHeaderMouseMove(QWidget* /*control*/, const QPoint& pos)
+{
+    if (DragX == -1)
+        return;
+    int left = x() + pos.x() - DragX;
+    int top = y() + pos.y() - DragY;
+    const QSize size = frameGeometry().size();
+    const QRect area = workAreaAt(QPoint(left + size.width() / 2, top + size.height() / 2));
+    const int right = area.x() + area.width();
+    const int bottom = area.y() + area.height();
+    if (left < area.x() + 10)
+        left = area.x();
+    if (left > right - size.width() - 10)
+        left = right - size.width();
+    if (top < area.y() + 10)
+        top = area.y();
+    if (top > bottom - size.height() - 10)
+        top = bottom - size.height();
+    move(left, top);
+}
+
+void TformHourvane::pHeaderMouseUp(QWidget* /*control*/, const QPoint& /*pos*/)
+{
+    m_dragControl = nullptr;
+    DragX = -1;
+    DragY = -1;
+}
+
+QRect TformHourvane::workAreaAt(const QPoint& windowCentre) const
+{
+    // Following the dragged window's centre lets it move to another screen.
+    QScreen* target = QGuiApplication::screenAt(windowCentre);
+    if (!target)
+        target = screen();
+    if (!target)
+        target = QGuiApplication::primaryScreen();
+    return target ? target->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+// ---- Working-time counting -----------------------------------------------------------------
+
+bool TformHourvane::optAutoHide() const
+{
+    return formOptions ? formOptions->cbAutoHide->isChecked()
+                       : settingDefaultBool(QStringLiteral("cbAutoHide.Checked"));
+}
+
+bool TformHourvane::optAutoStartTimer() const
+{
+    return formOptions ? formOptions->cbAutoStartTimer->isChecked()
+                       : settingDefaultBool(QStringLiteral("cbAutoStartTimer.Checked"));
+}
+
+bool TformHourvane::optPauseScreenSaver() const
+{
+    return formOptions ? formOptions->cbPauseScreenSaver->isChecked()
+                       : settingDefaultBool(QStringLiteral("cbPauseScreenSaver.Checked"));
+}
+
+int TformHourvane::optSaveTime() const
+{
+    return formOptions ? formOptions->edSaveTime->value()
+                       : settingDefaultSpin(QStringLiteral("edSaveTime.Value"));
+}
+
+TDateTime TformHourvane::RunningTotal() const
+{
+    const qint64 elapsed = m_services.clock->monotonicMs() - BaseMonotonicMs;
+    return BaseTotal + double(std::max<qint64>(elapsed, 0)) / hv::MsPerDay;
+}
+
+void TformHourvane::LoadUserDay()
+{
+    BaseTime = hv::toDateTime(m_services.clock->now());
+    BaseDay = BaseTime;
+    BaseMonotonicMs = m_services.clock->monotonicMs();
+    BaseTotal = 0;
+    BaseProblem.clear();
+    StatusBar1->setPanelText(1, QString());
+    StatusBar1->panel(1)->setToolTip(QString());
+
+    const QString user = edUser->text();
+    if (user.isEmpty())
+        return;
+    try {
+        if (!LogFileName.isEmpty())
+            sl.load(LogFileName); // a missing file leaves the log as it is
+        const QString value = sl.readValue(hv::dayKey(user, BaseDay));
+        if (!value.isEmpty())
+            BaseTotal = hv::parseTimeText(value);
+    } catch (const std::exception& e) {
+        // No box while a name is typed; Start refuses and names the problem.
+        BaseTotal = 0;
+        BaseProblem = errorText(e);
+        StatusBar1->panel(1)->setToolTip(BaseProblem);
+        return;
+    }
+    StatusBar1->setPanelText(1, hv::timeText(BaseTotal));
+}
+
+void TformHourvane::UpdateWorkControls()
+{
+    QPalette editPalette = edUser->palette();
+    editPalette.setColor(QPalette::Base,
+        WorkRunning ? QColor(192, 192, 192)
+                    : QApplication::palette(edUser).color(QPalette::Active, QPalette::Base));
+    edUser->setPalette(editPalette);
+    edUser->setReadOnly(WorkRunning);
+    btStop->setEnabled(WorkRunning);
+    mnStop->setEnabled(WorkRunning);
+    const bool canStart = !edUser->text().isEmpty() && !WorkRunning;
+    btStart->setEnabled(canStart);
+    mnStart->setEnabled(canStart);
+    UpdateTrayAnimation();
+}
+
+void TformHourvane::btStartClick()
+{
+    // A second Start would take a new base and drop the time counted since the last save.
+    if (WorkRunning)
+        return;
+    const QString user = edUser->text();
+    if (user.isEmpty())
+        return;
+    // The text before a line's first "=" is its key: such a name could never be found again.
+    if (user.contains(QLatin1Char('=')))
+        throw HvError(QStringLiteral("A user name cannot contain \"=\""));
+    slUsers.add(user);
+    LoadUserDay();
+    if (!BaseProblem.isEmpty())
+        throw HvError(QStringLiteral("Counting cannot start for \"%1\": %2. The time log is left "
+                                     "as it is; repair or move the file and press Start again")
+                          .arg(user, BaseProblem));
+    WorkRunning = true;
+    UpdateWorkControls();
+    Button1->setFocus();
+    if (optAutoHide())
+        mnHideClick();
+}
+
+void TformHourvane::btStopClick()
+{
+    SaveWorkingTime(true);
+    WorkRunning = false;
+    UpdateWorkControls();
+}
+
+void TformHourvane::SaveWorkingTime(bool Force)
+{
+    if (!WorkRunning || edUser->text().isEmpty())
+        return;
+    const QString text = hv::timeText(RunningTotal());
+    StatusBar1->setPanelText(1, text);
+    if (!CountDownRunning)
+        setTrayTip(edUser->text() + QLatin1Char(' ') + text);
+    // Ticks, not the clock, count the interval; nearbyint rounds halves to even.
+    const bool intervalReached = std::nearbyint(SecondsSinceSave) == double(optSaveTime() * 60);
+    if (Force || intervalReached) {
+        SecondsSinceSave = 0;
+        sl.writeValue(hv::dayKey(edUser->text(), BaseDay), text);
+        sl.save(LogFileName);
+        repaintStatisticGrid();
+    }
+}
+
+void TformHourvane::TimerHourvaneTimer()
+{
+    if (WorkRunning) {
+        SecondsSinceSave += 0.5;
+        if (SecondsSinceSave == std::nearbyint(SecondsSinceSave))
+            SaveWorkingTime(false);
+        CheckReminders();
+    }
+    try {
+        // With the pause option off the screen saver never pauses counting; a pause that
+        // is still pending when it is turned off ends as if the saver had gone.
+        if (optPauseScreenSaver() && IsScreenSaverRunning()) {
+            if (WorkRunning) {
+                PausedBySaver = true;
+                btStopClick();
+            }
+        } else {
+            if (!WorkRunning && PausedBySaver)
+                btStartClick();
+            PausedBySaver = false;
+        }
+    } catch (...) {
+        // The check never shows a box: the next tick, half a second later, tries again.
+    }
+}
+
+bool TformHourvane::IsScreenSaverRunning()
+{
+    return m_services.screenSaver && m_services.screenSaver->isRunning();
+}
+
+void TformHourvane::edUserChange()
+{
+    UpdateWorkControls();
+    LoadUserDay();
+}
+
+void TformHourvane::edUserKeyPress(int key)
+{
+    if (key == 13 && btStart->isEnabled())
+        btStartClick();
+}
+
+// ---- Events --------------------------------------------------------------------------------
+
+void TformHourvane::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && storage)
+        runGuarded([this] { storage->RestoreStorage(); });
+    // Activation may never come (a window manager that refuses focus): start up anyway.
+    if (FirstActivation) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (FirstActivation)
+                    runGuarded([this] { FormActivate(); });
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TformHourvane::hideEvent(QHideEvent* event) { QWidget::hideEvent(event); }
+
+void TformHourvane::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (m_closeHandled)
+        return;
+    m_closeHandled = true;
+    FormCloseQuery();
+    if (storage) {
+        try {
+            storage->SaveStorage();
+        } catch (const std::exception& e) {
+            showErrorBox(errorText(e)); // shown, and the window closes all the same
+        }
+    }
+    Q_EMIT mainWindowClosed();
+}
+
+bool TformHourvane::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (FirstActivation)
+            runGuarded([this] { FormActivate(); });
+        break;
+    case QEvent::WindowStateChange:
+        if (windowState() & Qt::WindowMinimized) {
+            QMetaObject::invokeMethod(
+                this, [this] { runGuarded([this] { HideApplicationWindow(); }); },
+                Qt::QueuedConnection);
+        }
+        break;
+    default:
+        // Desktop settings changes need nothing here: the window keeps its own small font.
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool TformHourvane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pHeader || watched == lServiceCaption) {
+        auto* control = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            pHeaderMouseDown(control, static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        case QEvent::MouseMove:
+            pHeaderMouseMove(control, static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        case QEvent::MouseButtonRelease:
+            pHeaderMouseUp(control, static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        default:
+            break;
+        }
+    } else if (watched == imSelectUser && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        runGuarded([this] { imSelectUserClick(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
