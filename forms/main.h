@@ -176,4 +176,35 @@ private:
     void buildCountDownPanel();
 
     Services m_services;
+
+    // --- Shell details (main.cpp) -----------------------------------------------------------
+public:
+    // Why the current user's stored total of the day could not be read at the last
+    // LoadUserDay; empty when it was read or there was none. Start refuses while it is set,
+    // so an unreadable total is never overwritten by a count from zero.
+    QString BaseProblem;
+    // The time log beside the executable where that folder is writable, otherwise in the
+    // user's data folder (created on demand).
+    static QString timeLogPathFor(const QString& executablePath);
+    // Sets the tray tip: the text up to its first "|", at most 63 characters.
+    void setTrayTip(const QString& text);
+
+Q_SIGNALS:
+    // The main window has closed: the program ends.
+    void mainWindowClosed();
+
+private:
+    void buildUi();
+    void bindStorage();
+    // The work area of the screen under a window centre (that of the window's screen when
+    // the point is on none).
+    QRect workAreaAt(const QPoint& windowCentre) const;
+    // Asks an open statistics window to repaint its calendar; its errors are ignored.
+    void repaintStatisticGrid();
+    bool optAutoHide() const;
+    bool optAutoStartTimer() const;
+    bool optPauseScreenSaver() const;
+    int optSaveTime() const;
+    QWidget* m_dragControl = nullptr;
+    bool m_closeHandled = false;
 };
