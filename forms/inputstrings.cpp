@@ -1,0 +1,279 @@
+#include "forms/inputstrings.h"
+
+#include "controls/catctl97.h"
+#include "forms/errorbox.h"
+#include "forms/forms.h"
+#include "forms/main.h"
+
+#include <QFrame>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+namespace {
+
+constexpr int ClientWidth = 185;
+constexpr int DeleteStripHeight = 11;
+constexpr int PanelHeight = 77;
+// Gap between the dialog's and the anchor window's bottom-right corners.
+constexpr int CornerGap = 10;
+
+enum class Picture { Delete, Ok, Cancel };
+
+// The buttons' small pictures, drawn here so that no image files travel with the program.
+QIcon drawPicture(Picture picture)
+{
+    const int size = picture == Picture::Delete ? 9 : 14;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (picture == Picture::Ok) {
+        p.setPen(QPen(QColor(0, 128, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath tick;
+        tick.moveTo(2, 7.5);
+        tick.lineTo(5.5, 11);
+        tick.lineTo(12, 3);
+        p.drawPath(tick);
+    } else {
+        const qreal m = picture == Picture::Delete ? 1.5 : 3;
+        p.setPen(QPen(QColor(192, 0, 0), picture == Picture::Delete ? 1.6 : 2.2, Qt::SolidLine,
+            Qt::RoundCap));
+        p.drawLine(QPointF(m, m), QPointF(size - m, size - m));
+        p.drawLine(QPointF(size - m, m), QPointF(m, size - m));
+    }
+    p.end();
+    QIcon icon(pixmap);
+    return icon;
+}
+
+QToolButton* makeButton(
+    QWidget* parent, const QString& name, const QString& text, Picture picture, const QRect& place)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setIcon(drawPicture(picture));
+    button->setIconSize(picture == Picture::Delete ? QSize(9, 9) : QSize(14, 14));
+    button->setToolButtonStyle(
+        text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    // Like the flat buttons it copies, a click leaves the focus where it was: what Ok does
+    // depends on whether the list or the input line has it.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(place);
+    return button;
+}
+
+} // namespace
+
+TformInputStrings::TformInputStrings(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("formInputStrings"));
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+
+    pCanEdit = new QFrame(this);
+    pCanEdit->setObjectName(QStringLiteral("pCanEdit"));
+    pCanEdit->setFrameShape(QFrame::NoFrame);
+    pCanEdit->setGeometry(0, 0, ClientWidth, DeleteStripHeight);
+    btDelete = makeButton(
+        pCanEdit, QStringLiteral("btDelete"), QString(), Picture::Delete, QRect(1, 0, 13, 11));
+    btDelete->setToolTip(QStringLiteral("Delete"));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::NoFrame);
+    Panel1->setGeometry(0, DeleteStripHeight, ClientWidth, PanelHeight);
+
+    lbUsers = new QListWidget(Panel1);
+    lbUsers->setObjectName(QStringLiteral("lbUsers"));
+    lbUsers->setGeometry(0, 0, 121, 56);
+    lbUsers->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbUsers->setUniformItemSizes(true);
+    lbUsers->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; }"));
+
+    Label1 = new QLabel(QStringLiteral("New:"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(1, 59);
+    Label1->adjustSize();
+
+    edUser = new TCatEdit97(Panel1);
+    edUser->setObjectName(QStringLiteral("edUser"));
+    edUser->setStyle97(false);
+    edUser->setGeometry(28, 56, 93, 21);
+    Label1->setBuddy(edUser);
+
+    btOk = makeButton(
+        Panel1, QStringLiteral("btOk"), QStringLiteral("Ok"), Picture::Ok, QRect(123, 1, 60, 21));
+    btStop = makeButton(Panel1, QStringLiteral("btStop"), QStringLiteral("Cancel"), Picture::Cancel,
+        QRect(123, 26, 60, 21));
+
+    setTabOrder(lbUsers, edUser);
+    // Before the first showing the list is the control that will get the focus.
+    lbUsers->setFocus();
+
+    connect(btOk, &QToolButton::clicked, this, [this] { runGuarded([this] { btOkClick(); }); });
+    connect(btStop, &QToolButton::clicked, this, [this] { runGuarded([this] { btStopClick(); }); });
+    connect(
+        btDelete, &QToolButton::clicked, this, [this] { runGuarded([this] { btDeleteClick(); }); });
+    // A click on an entry and a selection moved by the keys both count as a click.
+    connect(
+        lbUsers, &QListWidget::clicked, this, [this] { runGuarded([this] { lbUsersClick(); }); });
+    connect(lbUsers, &QListWidget::itemSelectionChanged, this,
+        [this] { runGuarded([this] { lbUsersClick(); }); });
+    connect(lbUsers, &QListWidget::doubleClicked, this,
+        [this] { runGuarded([this] { btOkClick(); }); });
+
+    setFixedSize(ClientWidth, PanelHeight + DeleteStripHeight);
+}
+
+QWidget* TformInputStrings::anchorWindow() const
+{
+    if (m_anchor)
+        return m_anchor;
+    return formHourvane;
+}
+
+QStringList TformInputStrings::items() const
+{
+    QStringList list;
+    list.reserve(lbUsers->count());
+    for (int i = 0; i < lbUsers->count(); ++i)
+        list.append(lbUsers->item(i)->text());
+    return list;
+}
+
+QString TformInputStrings::PickString(const QString& Caption, const QStringList& List, bool CanEdit)
+{
+    try {
+        setWindowTitle(Caption);
+        int clientHeight = PanelHeight;
+        pCanEdit->setHidden(!CanEdit);
+        Panel1->move(0, CanEdit ? DeleteStripHeight : 0);
+        if (CanEdit)
+            clientHeight += DeleteStripHeight;
+        setFixedSize(ClientWidth, clientHeight);
+        placeAtAnchor();
+
+        edUser->setText(QString());
+        lbUsers->clear();
+        lbUsers->addItems(List);
+        if (lbUsers->count() > 0)
+            selectFirst();
+
+        if (m_lastFocus)
+            m_lastFocus->setFocus();
+        if (exec() == QDialog::Accepted)
+            return edUser->text();
+    } catch (...) {
+        // Whatever went wrong, the caller gets no text and goes on.
+    }
+    return QString();
+}
+
+void TformInputStrings::placeAtAnchor()
+{
+    QWidget* anchor = anchorWindow();
+    if (!anchor)
+        return;
+    const QRect a = anchor->frameGeometry();
+    // The frame is known only once the dialog has been shown; before that it counts as none.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int w = width() + frame.width();
+    const int h = height() + frame.height();
+    int top = a.top() + a.height() - h - CornerGap;
+    int left = a.left() + a.width() - w - CornerGap;
+    if (top < 0)
+        top = 0;
+    if (left < 0)
+        left = 0;
+    move(left, top);
+}
+
+int TformInputStrings::selectedRow() const
+{
+    const QModelIndexList rows = lbUsers->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TformInputStrings::selectFirst()
+{
+    lbUsers->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    lbUsersClick();
+}
+
+void TformInputStrings::btOkClick()
+{
+    if (focusWidget() == lbUsers) {
+        const int row = selectedRow();
+        if (row < 0)
+            return;
+        edUser->setText(lbUsers->item(row)->text());
+    } else {
+        lbUsers->addItem(edUser->text());
+    }
+    accept();
+}
+
+void TformInputStrings::btStopClick() { reject(); }
+
+void TformInputStrings::btDeleteClick()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Delete this comment?"),
+        lbUsers->item(row)->text(), QMessageBox::Yes | QMessageBox::No, this);
+    // The entry is the user's own text: never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    if (box.exec() == QMessageBox::Yes)
+        delete lbUsers->takeItem(row);
+    if (lbUsers->count() > 0)
+        selectFirst();
+}
+
+void TformInputStrings::lbUsersClick()
+{
+    if (pCanEdit->isHidden())
+        return;
+    const int row = selectedRow();
+    if (row >= 0)
+        edUser->setText(lbUsers->item(row)->text());
+}
+
+void TformInputStrings::keyPressEvent(QKeyEvent* event)
+{
+    // Neither Enter nor Escape ends the dialog: it has no default and no cancel button.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TformInputStrings::done(int result)
+{
+    QWidget* focused = focusWidget();
+    if (focused == lbUsers || focused == edUser)
+        m_lastFocus = focused;
+    QDialog::done(result);
+}
+
+QString PickString(const QString& Caption, const QStringList& List, bool CanEdit)
+{
+    if (!formInputStrings)
+        return QString();
+    return formInputStrings->PickString(Caption, List, CanEdit);
+}
