@@ -5,6 +5,7 @@
 #include <QList>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hv {
@@ -437,8 +438,13 @@ QString timeSeparator(const QLocale& locale)
 {
     const QList<FormatToken> tokens = sanitizedTokens(locale);
     const QString separator
-        = literalBetween(tokens, findHours(tokens), findField(tokens, QLatin1Char('m')));
-    return separator.isEmpty() ? QStringLiteral(":") : separator;
+        = literalBetween(tokens, findHours(tokens), findField(tokens, QLatin1Char('m'))).trimmed();
+    // Formats that name the units in words ("H 'h' mm", "h시 m분") have no separator to
+    // put between numbers.
+    if (separator.isEmpty()
+        || std::any_of(separator.begin(), separator.end(), [](QChar c) { return c.isLetter(); }))
+        return QStringLiteral(":");
+    return separator;
 }
 
 QString timeText(TDateTime value, const QLocale& locale)

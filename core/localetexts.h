@@ -13,7 +13,8 @@ namespace hv {
 // behind), with the day-period field "B" read as AM/PM, seconds kept.
 QString longTimeFormat(const QLocale& locale);
 QString shortDateFormat(const QLocale& locale);
-// The separator between hours and minutes of the long time format (":" by default).
+// The separator between hours and minutes of the long time format; ":" when the format has
+// none or names the units in words.
 QString timeSeparator(const QLocale& locale);
 
 // The time-of-day text of a value in the long time format: rounded to whole milliseconds,
