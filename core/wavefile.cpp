@@ -60,7 +60,7 @@ WaveFileInfo checkWaveFile(const QString& path)
             wave.bitsPerSample = le16(fmt.constData() + 14);
             if (code != FormatPcm)
                 fail(path,
-                    QStringLiteral("its sound is compressed (format %1); only PCM is supported")
+                    QStringLiteral("its sound format %1 is not supported; only uncompressed PCM is")
                         .arg(code));
             if (wave.bitsPerSample != 8 && wave.bitsPerSample != 16 && wave.bitsPerSample != 32)
                 fail(path,
