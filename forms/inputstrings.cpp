@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -185,10 +186,13 @@ void TformInputStrings::placeAtAnchor()
     if (!anchor)
         return;
     const QRect a = anchor->frameGeometry();
-    // The frame is known only once the dialog has been shown; before that it counts as none.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const int w = width() + frame.width();
-    const int h = height() + frame.height();
+    // The platform reports the frame once the native window exists; a window manager that
+    // adds its frame later leaves it unknown (zero) until the first showing.
+    if (!windowHandle())
+        create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int w = width() + frame.left() + frame.right();
+    const int h = height() + frame.top() + frame.bottom();
     int top = a.top() + a.height() - h - CornerGap;
     int left = a.left() + a.width() - w - CornerGap;
     if (top < 0)
