@@ -1,0 +1,459 @@
+#include "core/localetexts.h"
+#include "core/timelog.h"
+#include "forms/errorbox.h"
+#include "forms/forms.h"
+#include "forms/spinedit.h"
+#include "forms/statistic.h"
+#include "tests/support/fakes.h"
+#include "tests/support/memorysettingsstore.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QColor grey(128, 128, 128);
+const QColor blue(0, 0, 255);
+const QColor red(255, 0, 0);
+const QColor black(0, 0, 0);
+const QColor silver(192, 192, 192);
+const QColor pink(255, 128, 192);
+const QColor white(255, 255, 255);
+
+// 11 March 2026 is a Wednesday: "Week" with Sun-Sat starts on Thursday in column 4, and
+// today sits in row 1, column 3.
+const QDate wednesday(2026, 3, 11);
+constexpr int todayRow = 1;
+constexpr int todayColumn = 3;
+
+bool near(const QColor& a, const QColor& b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// How many pixels of the rectangle are close to the colour.
+int countPixels(const QImage& image, const QRect& rect, const QColor& color, int tolerance = 60)
+{
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (near(image.pixelColor(x, y), color, tolerance))
+                ++n;
+    return n;
+}
+
+} // namespace
+
+class TestStatistic : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void openingState();
+    void userDifferingInCaseSelectsNothing();
+    void dateColours_data();
+    void dateColours();
+    void cellsOutsidePeriodAreEmpty();
+    void headerFollowsLayout();
+    void renderedCells();
+    void saveWhileOpenShowsAtOnce();
+    void layoutSwitchRecomputes();
+    void optionsPanelToggles();
+    void markColourChoice();
+    void storedSettingsRestoredAndSaved();
+    void restoredMonSunRecomputesAtShowing();
+    void thresholdChangeRepaints();
+
+private:
+    std::unique_ptr<TformStatistic> makeForm(const QString& user = QStringLiteral("ann"));
+    void setValue(const QString& user, const QDate& date, const QString& value)
+    {
+        m_log.writeValue(hv::dayKey(user, hv::fromDate(date)), value);
+    }
+
+    FakeClock m_clock { QDateTime(wednesday, QTime(9, 0)) };
+    MemorySettingsStore m_store;
+    Services m_services;
+    TimeLog m_log;
+    QStringList m_errors;
+};
+
+void TestStatistic::init()
+{
+    m_store = MemorySettingsStore();
+    m_log.clear();
+    m_clock.setWallClock(QDateTime(wednesday, QTime(9, 0)));
+    m_services = Services();
+    m_services.clock = &m_clock;
+    m_services.settings = &m_store;
+    m_errors.clear();
+    setErrorBoxHandler([this](const QString& text) { m_errors.append(text); });
+}
+
+void TestStatistic::cleanup()
+{
+    setErrorBoxHandler({});
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('|'))));
+}
+
+std::unique_ptr<TformStatistic> TestStatistic::makeForm(const QString& user)
+{
+    auto form = std::make_unique<TformStatistic>(m_services, &m_log);
+    form->prepareOpening({ QStringLiteral("ann"), QStringLiteral("bob") }, user);
+    return form;
+}
+
+void TestStatistic::openingState()
+{
+    setValue(QStringLiteral("ann"), wednesday, QStringLiteral("9:05:00"));
+    setValue(QStringLiteral("ann"), wednesday.addDays(-7), QStringLiteral("5:00:00"));
+    auto form = makeForm();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Statistic"));
+    QCOMPARE(form->size(), QSize(538, 350));
+    QCOMPARE(helpContextOf(form.get()), 23);
+    QCOMPARE(form->cbPeriod->currentText(), QStringLiteral("Week"));
+    QCOMPARE(form->cbUser->count(), 2);
+    QCOMPARE(form->cbUser->currentText(), QStringLiteral("ann"));
+    QCOMPARE(form->PeriodDays, 7);
+    QCOMPARE(form->FirstColumn, 4);
+    QCOMPARE(form->RxDrawGrid->rowCount(), 2);
+    QCOMPARE(form->lTotal->text(), QStringLiteral("Total: 09:05:00"));
+    QVERIFY(form->rbAmer->isChecked());
+    QCOMPARE(form->edMark2->value(), 6);
+    QCOMPARE(form->edMark3->value(), 8);
+    QCOMPARE(TformStatistic::markColorOf(form->lMark1), grey);
+    QCOMPARE(TformStatistic::markColorOf(form->lMark2), blue);
+    QCOMPARE(TformStatistic::markColorOf(form->lMark3), red);
+    QCOMPARE(form->lMark2->toolTip(), QStringLiteral("Click for choose color"));
+
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(!form->pOptions->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form->btClose);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+}
+
+void TestStatistic::userDifferingInCaseSelectsNothing()
+{
+    setValue(QStringLiteral("Ann"), wednesday, QStringLiteral("3:00:00"));
+    auto form = std::make_unique<TformStatistic>(m_services, &m_log);
+    form->prepareOpening({ QStringLiteral("Ann"), QStringLiteral("bob") }, QStringLiteral("ann"));
+    QCOMPARE(form->cbUser->currentIndex(), -1);
+    QCOMPARE(form->cbUser->currentText(), QString());
+    QCOMPARE(form->lTotal->text(), QStringLiteral("Total: 00:00:00"));
+    QCOMPARE(form->calendarCell(todayColumn, todayRow).value, QString());
+
+    // Picking the user recomputes.
+    form->cbUser->setCurrentIndex(0);
+    QCOMPARE(form->lTotal->text(), QStringLiteral("Total: 03:00:00"));
+}
+
+void TestStatistic::dateColours_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("no value") << QString() << 6 << 8 << grey;
+    QTest::newRow("5:59:59") << QStringLiteral("5:59:59") << 6 << 8 << black;
+    QTest::newRow("6:00:00") << QStringLiteral("6:00:00") << 6 << 8 << blue;
+    QTest::newRow("7:59:59") << QStringLiteral("7:59:59") << 6 << 8 << blue;
+    QTest::newRow("8:00:00") << QStringLiteral("8:00:00") << 6 << 8 << red;
+    QTest::newRow("23:00:00") << QStringLiteral("23:00:00") << 6 << 8 << red;
+    QTest::newRow("0:00:00") << QStringLiteral("0:00:00") << 6 << 8 << black;
+    QTest::newRow("not a time") << QStringLiteral("busy") << 6 << 8 << black;
+    QTest::newRow("reversed, 7 hours") << QStringLiteral("7:00:00") << 8 << 6 << red;
+    QTest::newRow("reversed, 9 hours") << QStringLiteral("9:00:00") << 8 << 6 << red;
+}
+
+void TestStatistic::dateColours()
+{
+    QFETCH(QString, value);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QColor, colour);
+
+    if (!value.isEmpty())
+        setValue(QStringLiteral("ann"), wednesday, value);
+    auto form = makeForm();
+    form->edMark2->setValue(first);
+    form->edMark3->setValue(second);
+    const CalendarCellContent cell = form->calendarCell(todayColumn, todayRow);
+    QCOMPARE(cell.kind, CalendarCellContent::Kind::Day);
+    QCOMPARE(cell.text, QStringLiteral("11.03"));
+    QCOMPARE(cell.value, value);
+    QCOMPARE(cell.textColor, colour);
+    QVERIFY(!cell.bold);
+}
+
+void TestStatistic::cellsOutsidePeriodAreEmpty()
+{
+    setValue(QStringLiteral("ann"), QDate(2026, 3, 5), QStringLiteral("1:00:00")); // Thursday
+    setValue(QStringLiteral("ann"), QDate(2026, 3, 9), QStringLiteral("24:00")); // Monday
+    setValue(QStringLiteral("ann"), QDate(2026, 3, 10), QStringLiteral("1:00:00"));
+    auto form = makeForm();
+
+    using Kind = CalendarCellContent::Kind;
+    // Row 0: Sunday to Wednesday before the period, Thursday to Saturday in it.
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(form->calendarCell(c, 0).kind, Kind::Empty);
+    for (int c = 4; c < 7; ++c)
+        QCOMPARE(form->calendarCell(c, 0).kind, Kind::Day);
+    QCOMPARE(form->calendarCell(4, 0).text, QStringLiteral("05.03"));
+    QCOMPARE(form->calendarCell(4, 0).value, QStringLiteral("1:00:00"));
+    const CalendarCellContent week0 = form->calendarCell(7, 0);
+    QCOMPARE(week0.kind, Kind::WeekTotal);
+    QCOMPARE(week0.text, QStringLiteral("01:00:00"));
+    QVERIFY(week0.bold);
+    QCOMPARE(week0.textColor, black);
+
+    // Row 1: Sunday to today in the period, Thursday to Saturday after today.
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(form->calendarCell(c, 1).kind, Kind::Day);
+    for (int c = 4; c < 7; ++c)
+        QCOMPARE(form->calendarCell(c, 1).kind, Kind::Empty);
+    // The unparsable "24:00" is shown as stored but not counted.
+    QCOMPARE(form->calendarCell(1, 1).value, QStringLiteral("24:00"));
+    QCOMPARE(form->calendarCell(7, 1).text, QStringLiteral("01:00:00"));
+
+    // "Day": one row, only today's cell; an empty row total leaves the week cell empty.
+    form->cbPeriod->setCurrentIndex(0);
+    QCOMPARE(form->RxDrawGrid->rowCount(), 1);
+    QCOMPARE(form->calendarCell(todayColumn, 0).kind, Kind::Day);
+    QCOMPARE(form->calendarCell(todayColumn - 1, 0).kind, Kind::Empty);
+    QCOMPARE(form->calendarCell(todayColumn + 1, 0).kind, Kind::Empty);
+    QCOMPARE(form->calendarCell(7, 0).kind, Kind::Empty);
+}
+
+void TestStatistic::headerFollowsLayout()
+{
+    auto form = makeForm();
+    QStringList texts;
+    for (int c = 0; c < 8; ++c)
+        texts.append(form->headerCell(c).text);
+    QCOMPARE(texts.join(QLatin1Char(' ')), QStringLiteral("Sun Mon Tue Wed Thu Fri Sat Week"));
+    QCOMPARE(form->headerCell(0).background, silver);
+    QCOMPARE(form->headerCell(1).background, white);
+    QCOMPARE(form->headerCell(5).background, white);
+    QCOMPARE(form->headerCell(6).background, silver);
+    QCOMPARE(form->headerCell(7).background, pink);
+
+    form->rbEuro->click();
+    texts.clear();
+    for (int c = 0; c < 8; ++c)
+        texts.append(form->headerCell(c).text);
+    QCOMPARE(texts.join(QLatin1Char(' ')), QStringLiteral("Mon Tue Wed Thu Fri Sat Sun Week"));
+    QCOMPARE(form->headerCell(0).background, white);
+    QCOMPARE(form->headerCell(4).background, white);
+    QCOMPARE(form->headerCell(5).background, silver);
+    QCOMPARE(form->headerCell(6).background, silver);
+    QCOMPARE(form->headerCell(7).background, pink);
+}
+
+void TestStatistic::renderedCells()
+{
+    setValue(QStringLiteral("ann"), wednesday, QStringLiteral("8:00:00"));
+    setValue(QStringLiteral("ann"), wednesday.addDays(-1), QStringLiteral("17:00:00"));
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    const QImage calendar = form->RxDrawGrid->viewport()->grab().toImage();
+    const QRect today = form->RxDrawGrid->cellRect(todayColumn, todayRow);
+    QCOMPARE(today.size(), QSize(64, 35));
+    const QRect upper(today.left(), today.top(), today.width(), 15);
+    const QRect lower(today.left(), today.top() + 20, today.width(), 15);
+    // The date in the second threshold's red, the value in black below it.
+    QVERIFY(countPixels(calendar, upper, red) > 5);
+    QCOMPARE(countPixels(calendar, lower, red), 0);
+    QVERIFY(countPixels(calendar, lower, black) > 5);
+    // Grid lines right of and below the cell.
+    QCOMPARE(calendar.pixelColor(today.right() + 1, today.center().y()), silver);
+    QCOMPARE(calendar.pixelColor(today.center().x(), today.bottom() + 1), silver);
+    // Cells outside the period stay white.
+    const QRect after = form->RxDrawGrid->cellRect(todayColumn + 1, todayRow);
+    QCOMPARE(countPixels(calendar, after, white, 0), after.width() * after.height());
+    // The week cell holds bold black text.
+    const QRect week = form->RxDrawGrid->cellRect(7, todayRow);
+    QVERIFY(countPixels(calendar, week, black) > 10);
+
+    const QImage header = form->gridWeek->viewport()->grab().toImage();
+    const QRect sunday = form->gridWeek->cellRect(0, 0);
+    QCOMPARE(sunday.height(), 23);
+    QCOMPARE(header.pixelColor(sunday.topLeft() + QPoint(1, 1)), silver);
+    QCOMPARE(header.pixelColor(form->gridWeek->cellRect(1, 0).topLeft() + QPoint(1, 1)), white);
+    QCOMPARE(header.pixelColor(form->gridWeek->cellRect(7, 0).topLeft() + QPoint(1, 1)), pink);
+    QVERIFY(countPixels(header, form->gridWeek->cellRect(1, 0), black) > 5);
+}
+
+void TestStatistic::saveWhileOpenShowsAtOnce()
+{
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QRect today = form->RxDrawGrid->cellRect(todayColumn, todayRow);
+    const QRect lower(today.left(), today.top() + 20, today.width(), 15);
+    const QRect upper(today.left(), today.top(), today.width(), 15);
+
+    QImage before = form->RxDrawGrid->viewport()->grab().toImage();
+    QCOMPARE(countPixels(before, lower, black), 0);
+    QVERIFY(countPixels(before, upper, grey, 20) > 5);
+
+    setValue(QStringLiteral("ann"), wednesday, QStringLiteral("6:30:00"));
+    form->RepaintCalendar();
+    QCOMPARE(form->calendarCell(todayColumn, todayRow).value, QStringLiteral("6:30:00"));
+    const QImage after = form->RxDrawGrid->viewport()->grab().toImage();
+    QVERIFY(countPixels(after, lower, black) > 5);
+    QVERIFY(countPixels(after, upper, blue) > 5);
+    QVERIFY(form->RxDrawGrid->accessibleDescription().contains(QStringLiteral("11.03 6:30:00")));
+    // Totals keep the last recomputation until the user changes something.
+    QCOMPARE(form->lTotal->text(), QStringLiteral("Total: 00:00:00"));
+}
+
+void TestStatistic::layoutSwitchRecomputes()
+{
+    for (int i = 0; i < 7; ++i)
+        setValue(QStringLiteral("ann"), wednesday.addDays(-i), QStringLiteral("1:00:00"));
+    auto form = makeForm();
+    QCOMPARE(form->FirstColumn, 4);
+    QCOMPARE(form->calendarCell(7, 0).text, QStringLiteral("03:00:00"));
+    QCOMPARE(form->calendarCell(7, 1).text, QStringLiteral("04:00:00"));
+
+    form->rbEuro->click();
+    QCOMPARE(form->weekLayout(), WeekLayout::MonSun);
+    QCOMPARE(form->FirstColumn, 3);
+    QCOMPARE(form->RxDrawGrid->rowCount(), 2);
+    QCOMPARE(form->calendarCell(7, 0).text, QStringLiteral("04:00:00")); // Thu..Sun
+    QCOMPARE(form->calendarCell(7, 1).text, QStringLiteral("03:00:00")); // Mon..Wed
+    QCOMPARE(form->lTotal->text(), QStringLiteral("Total: 07:00:00"));
+
+    form->cbPeriod->setCurrentIndex(3);
+    QCOMPARE(form->PeriodDays, 28); // 11 February to 11 March
+    QCOMPARE(form->lTotal->text(), QStringLiteral("Total: 07:00:00"));
+}
+
+void TestStatistic::optionsPanelToggles()
+{
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const int calendarHeight = form->RxDrawGrid->height();
+    QTest::mouseClick(form->btOptions, Qt::LeftButton);
+    QVERIFY(form->btOptions->isChecked());
+    QVERIFY(form->pOptions->isVisible());
+    QCOMPARE(form->pOptions->height(), 80);
+    QCOMPARE(form->RxDrawGrid->height(), calendarHeight - 80);
+    QTest::mouseClick(form->btOptions, Qt::LeftButton);
+    QVERIFY(!form->btOptions->isChecked());
+    QVERIFY(!form->pOptions->isVisible());
+}
+
+void TestStatistic::markColourChoice()
+{
+    setValue(QStringLiteral("ann"), wednesday, QStringLiteral("6:00:00"));
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->btOptions->click();
+
+    QColor offered;
+    QColor answer(0, 128, 0);
+    form->chooseColor = [&](const QColor& initial, QWidget*) {
+        offered = initial;
+        return answer;
+    };
+    QTest::mouseClick(form->lMark2, Qt::LeftButton);
+    QCOMPARE(offered, blue);
+    QCOMPARE(TformStatistic::markColorOf(form->lMark2), answer);
+    QCOMPARE(form->calendarCell(todayColumn, todayRow).textColor, answer);
+
+    // A cancelled dialog changes nothing.
+    answer = QColor();
+    QTest::mouseClick(form->lMark1, Qt::LeftButton);
+    QCOMPARE(offered, grey);
+    QCOMPARE(TformStatistic::markColorOf(form->lMark1), grey);
+}
+
+void TestStatistic::storedSettingsRestoredAndSaved()
+{
+    {
+        auto form = makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->chooseColor = [](const QColor&, QWidget*) { return QColor(0, 128, 0); };
+        form->lMark2Click(form->lMark2);
+        form->edMark3->setValue(10);
+        form->rbEuro->click();
+        form->btClose->click();
+        QVERIFY(!form->isVisible());
+    }
+    const auto& section = m_store.sections.value(QStringLiteral("Ststistic"));
+    QCOMPARE(section.value(QStringLiteral("rbAmer_Checked")), QStringLiteral("False"));
+    QCOMPARE(section.value(QStringLiteral("rbEuro_Checked")), QStringLiteral("True"));
+    QCOMPARE(section.value(QStringLiteral("lMark2_FontColor")), QString::number(0x008000));
+    QCOMPARE(section.value(QStringLiteral("lMark1_FontColor")), QStringLiteral("8421504"));
+    QCOMPARE(section.value(QStringLiteral("lMark3_FontName")), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(section.value(QStringLiteral("edMark2_Value")), QStringLiteral("6"));
+    QCOMPARE(section.value(QStringLiteral("edMark3_Value")), QStringLiteral("10"));
+
+    // The next opening starts on the defaults and takes the stored values when shown.
+    auto form = makeForm();
+    QVERIFY(form->rbAmer->isChecked());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(form->rbEuro->isChecked());
+    QCOMPARE(TformStatistic::markColorOf(form->lMark2), QColor(0, 128, 0));
+    QCOMPARE(form->edMark3->value(), 10);
+    QVERIFY(!form->pOptions->isVisible());
+    QCOMPARE(form->cbPeriod->currentText(), QStringLiteral("Week"));
+    form->close();
+}
+
+void TestStatistic::restoredMonSunRecomputesAtShowing()
+{
+    m_store.sections[QStringLiteral("Ststistic")][QStringLiteral("rbAmer_Checked")]
+        = QStringLiteral("False");
+    m_store.sections[QStringLiteral("Ststistic")][QStringLiteral("rbEuro_Checked")]
+        = QStringLiteral("true");
+    // A damaged colour part reads as 0: black.
+    m_store.sections[QStringLiteral("Ststistic")][QStringLiteral("lMark2_FontColor")]
+        = QStringLiteral("abc");
+    setValue(QStringLiteral("ann"), wednesday, QStringLiteral("7:00:00"));
+    auto form = makeForm();
+    QCOMPARE(form->FirstColumn, 4);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->weekLayout(), WeekLayout::MonSun);
+    QCOMPARE(form->FirstColumn, 3);
+    QCOMPARE(form->headerCell(0).text, QStringLiteral("Mon"));
+    // Today (Wednesday) is column 2 of row 1 with Mon-Sun.
+    QCOMPARE(form->calendarCell(2, 1).textColor, black);
+    QCOMPARE(form->calendarCell(2, 1).value, QStringLiteral("7:00:00"));
+    form->close();
+}
+
+void TestStatistic::thresholdChangeRepaints()
+{
+    setValue(QStringLiteral("ann"), wednesday, QStringLiteral("4:00:00"));
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QRect today = form->RxDrawGrid->cellRect(todayColumn, todayRow);
+    const QRect upper(today.left(), today.top(), today.width(), 15);
+    QCOMPARE(countPixels(form->RxDrawGrid->viewport()->grab().toImage(), upper, blue), 0);
+    form->edMark2->setValue(4);
+    QCOMPARE(form->calendarCell(todayColumn, todayRow).textColor, blue);
+    QVERIFY(countPixels(form->RxDrawGrid->viewport()->grab().toImage(), upper, blue) > 5);
+}
+
+QTEST_MAIN(TestStatistic)
+#include "tst_statistic.moc"
