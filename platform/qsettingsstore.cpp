@@ -21,6 +21,7 @@ void QSettingsStore::open()
 {
     // A fresh object: QSettings keeps the first error it met for its whole life.
     m_settings.reset();
+    m_pending.clear();
     if (m_filePath.isEmpty())
         m_settings = std::make_unique<QSettings>(
             QSettings::NativeFormat, QSettings::UserScope, "Quorvent", "Hourvane");
@@ -81,27 +82,31 @@ std::optional<QString> QSettingsStore::rawFileValue(
     return std::nullopt;
 }
 
-void QSettingsStore::syncOrThrow(const QString& name)
+void QSettingsStore::syncOrThrow()
 {
+    if (m_pending.isEmpty())
+        return;
     m_settings->sync();
     // A file that failed to parse leaves FormatError in place for good; writability is
     // then the only sign left of whether the write can have succeeded.
     const bool failed = m_settings->status() == QSettings::AccessError
         || (m_settings->status() == QSettings::FormatError && !m_settings->isWritable());
+    const QString first = m_pending.first();
+    m_pending.clear();
     if (failed)
-        throw HvError(QStringLiteral("Failed to set data for '%1'").arg(name));
+        throw HvError(QStringLiteral("Failed to set data for '%1'").arg(first));
 }
 
 void QSettingsStore::setValue(const QString& section, const QString& name, const QString& value)
 {
     m_settings->setValue(section + QLatin1Char('/') + name, value);
-    syncOrThrow(name);
+    m_pending << name;
 }
 
 void QSettingsStore::removeSection(const QString& section)
 {
     m_settings->remove(section);
-    syncOrThrow(section);
+    m_pending << section;
 }
 
 bool QSettingsStore::hasSection(const QString& section) const
@@ -116,4 +121,4 @@ void QSettingsStore::openKey()
         throw HvError(QStringLiteral("Failed to create key %1").arg(Settings::settingsKey));
 }
 
-void QSettingsStore::flush() { syncOrThrow(QString()); }
+void QSettingsStore::flush() { syncOrThrow(); }

@@ -7,6 +7,7 @@
 #include "core/services.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QSettings;
@@ -23,23 +24,26 @@ public:
     // A value that QSettings reads back as something other than a string (a hand-written
     // unquoted "a, b" becomes a list) is taken as the text written in the file.
     std::optional<QString> value(const QString& section, const QString& name) const override;
-    // Each write goes through to the file at once, so the values written before a failure
-    // stay written; a failure throws HvError("Failed to set data for '<name>'").
+    // Changes are collected and written by flush() in one atomic replacement of the file
+    // (one disk sync per save, and never half a save on disk).
     void setValue(const QString& section, const QString& name, const QString& value) override;
     void removeSection(const QString& section) override;
     bool hasSection(const QString& section) const override;
     // Opens the store afresh (external edits are seen, earlier errors forgotten); throws
     // HvError("Failed to create key Software\Quorvent\Hourvane") when it cannot be written.
     void openKey() override;
+    // Throws HvError("Failed to set data for '<name>'") naming the first value changed
+    // since the last flush when the file cannot be written; the changes stay pending.
     void flush() override;
 
     QString fileName() const;
 
 private:
     void open();
-    void syncOrThrow(const QString& name);
+    void syncOrThrow();
     std::optional<QString> rawFileValue(const QString& section, const QString& name) const;
 
     QString m_filePath; // empty: the user's native store
     std::unique_ptr<QSettings> m_settings;
+    QStringList m_pending; // value names (or removed sections) not yet flushed
 };

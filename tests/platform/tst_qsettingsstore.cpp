@@ -1,0 +1,262 @@
+#include "core/formstorage.h"
+#include "core/hverror.h"
+#include "platform/qsettingsstore.h"
+
+#include <QtTest>
+
+namespace {
+
+// Every setting of one storage, held in plain fields.
+struct Values
+{
+    QMap<QString, bool> bools;
+    QMap<QString, int> spins;
+    QMap<QString, QString> texts;
+    QMap<QString, FontValue> fonts;
+    QStringList list;
+    bool hasList = false;
+
+    void bind(FormStorage& storage, StorageId id)
+    {
+        for (const SettingDef& d : settingsOf(id)) {
+            const QString p = d.property;
+            switch (d.type) {
+            case SettingType::Boolean:
+                bools[p] = d.boolDefault;
+                storage.bindBool(
+                    p, [this, p] { return bools[p]; }, [this, p](bool v) { bools[p] = v; });
+                break;
+            case SettingType::Spin:
+                spins[p] = d.spinDefault;
+                storage.bindSpin(
+                    p, [this, p] { return spins[p]; }, [this, p](int v) { spins[p] = v; });
+                break;
+            case SettingType::Text:
+                texts[p] = d.textDefault;
+                storage.bindText(
+                    p, [this, p] { return texts[p]; },
+                    [this, p](const QString& v) { texts[p] = v; });
+                break;
+            case SettingType::Font:
+                fonts[p] = d.fontDefault;
+                storage.bindFont(
+                    p, [this, p] { return fonts[p]; },
+                    [this, p](const FontValue& v) { fonts[p] = v; });
+                break;
+            case SettingType::StringList:
+                hasList = true;
+                storage.bindStringList(
+                    p, [this] { return list; }, [this](const QStringList& v) { list = v; });
+                break;
+            }
+        }
+    }
+
+    // A value other than the default for every setting.
+    void change()
+    {
+        for (auto it = bools.begin(); it != bools.end(); ++it)
+            *it = !*it;
+        for (auto it = spins.begin(); it != spins.end(); ++it) {
+            const SpinRange r = settingRange(it.key());
+            *it = *it == r.maximum ? r.minimum : r.maximum;
+        }
+        int n = 0;
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            *it = QStringLiteral("Pause, \"now\" ; a\\b = #%1 \u00fc\u2615").arg(++n);
+        for (auto it = fonts.begin(); it != fonts.end(); ++it) {
+            it->charset = 204;
+            it->color = it->color ^ 0x00ffffff;
+            it->height = -16;
+            it->name = QStringLiteral("DejaVu Sans, Mono");
+            it->pitch = FontPitch::Fixed;
+            it->size = 12;
+            it->bold = true;
+            it->strikeOut = true;
+        }
+        if (hasList)
+            list = QStringList { " a, b ", "", "c=d", "@e" };
+    }
+
+    bool operator==(const Values& o) const
+    {
+        return bools == o.bools && spins == o.spins && texts == o.texts && fonts == o.fonts
+            && list == o.list;
+    }
+};
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+} // namespace
+
+class TestQSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("storage");
+        QTest::newRow("Options") << int(StorageId::Options);
+        QTest::newRow("main window") << int(StorageId::MainWindow);
+        QTest::newRow("statistics") << int(StorageId::Statistic);
+    }
+    void roundTrip()
+    {
+        QFETCH(int, storage);
+        const auto id = StorageId(storage);
+        const QString section = settingsOf(id).front().section;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+
+        Values saved;
+        {
+            QSettingsStore store(file);
+            FormStorage form(&store, section, false, false);
+            saved.bind(form, id);
+            saved.change();
+            form.SaveStorage();
+        }
+        Values restored;
+        QSettingsStore store(file);
+        FormStorage form(&store, section, true, false);
+        restored.bind(form, id);
+        QVERIFY(!(restored == saved));
+        form.RestoreStorage();
+
+        QCOMPARE(restored.bools, saved.bools);
+        QCOMPARE(restored.spins, saved.spins);
+        QCOMPARE(restored.texts, saved.texts);
+        QCOMPARE(restored.fonts.keys(), saved.fonts.keys());
+        for (const QString& k : saved.fonts.keys())
+            QVERIFY2(restored.fonts[k] == saved.fonts[k], qPrintable(k));
+        QCOMPARE(restored.list, saved.list);
+    }
+
+    void fileLayout()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        QSettingsStore store(file);
+        store.openKey();
+        store.setValue("Ststistic", "rbAmer_Checked", "True");
+        store.setValue("Options.slCountDownComment_Strings", "Count", "1");
+        store.flush();
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY2(text.contains("[Ststistic]\nrbAmer_Checked=True\n"), text.constData());
+        QVERIFY2(
+            text.contains("[Options.slCountDownComment_Strings]\nCount=1\n"), text.constData());
+        QVERIFY(store.hasSection("Ststistic"));
+        store.removeSection("Ststistic");
+        store.flush();
+        QVERIFY(!store.hasSection("Ststistic"));
+        QFile after(file); // the file was replaced, not rewritten in place
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QVERIFY(!after.readAll().contains("Ststistic"));
+        QVERIFY(!store.value("Ststistic", "rbAmer_Checked"));
+    }
+
+    void handEditedValues_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("comma and blank")
+            << QByteArray("v=Stand up, stretch") << "Stand up, stretch";
+        QTest::newRow("comma alone") << QByteArray("v=a,b") << "a,b";
+        QTest::newRow("blanks around comma") << QByteArray("v=a , b") << "a , b";
+        QTest::newRow("trailing comma") << QByteArray("v=x,") << "x,";
+        QTest::newRow("quoted") << QByteArray("v=\"a, b\"") << "a, b";
+        QTest::newRow("plain") << QByteArray("v=plain text") << "plain text";
+        QTest::newRow("comma before comment") << QByteArray("v=a, b ; note") << "a, b";
+        QTest::newRow("utf-8") << QByteArray("v=K\xc3\xa4se, Brot") << "K\u00e4se, Brot";
+    }
+    void handEditedValues()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        writeFile(file, "[Other]\nv=wrong, section\n[Options]\n" + line + "\n");
+        QSettingsStore store(file);
+        QCOMPARE(store.value("Options", "v"), expected);
+    }
+
+    void handEditedTextRestores()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        writeFile(file, "[Options]\nedRemindEveryMessage_Text=  Stand up, stretch  \n");
+        QSettingsStore store(file);
+        FormStorage form(&store, "Options", false, false);
+        QString message = settingDefaultText("edRemindEveryMessage.Text");
+        form.bindText(
+            "edRemindEveryMessage.Text", [&] { return message; },
+            [&](const QString& v) { message = v; });
+        form.RestoreStorage();
+        QCOMPARE(message, QStringLiteral("Stand up, stretch"));
+    }
+
+    void keyNotCreatable()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("blocker"), "");
+        QSettingsStore store(dir.filePath("blocker/Hourvane.conf"));
+        try {
+            store.openKey();
+            QFAIL("no error");
+        } catch (const HvError& e) {
+            QCOMPARE(
+                e.message(), QStringLiteral("Failed to create key Software\\Quorvent\\Hourvane"));
+        }
+        try {
+            store.setValue("Options", "cbAutoStart_Checked", "True");
+            store.flush();
+            QFAIL("no error");
+        } catch (const HvError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'cbAutoStart_Checked'"));
+        }
+    }
+
+    void failedFlushNamesFirstValue()
+    {
+        // The folder turns into a file between opening and writing.
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("cfg");
+        QVERIFY(QDir().mkpath(folder));
+        QSettingsStore store(folder + "/Hourvane.conf");
+        store.openKey();
+        QVERIFY(QDir(folder).removeRecursively());
+        writeFile(folder, "");
+        store.setValue("Options", "first", "1");
+        store.setValue("Options", "second", "2");
+        try {
+            store.flush();
+            QFAIL("no error");
+        } catch (const HvError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'first'"));
+        }
+    }
+
+    void externalEditSeenAfterOpen()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        QSettingsStore store(file);
+        store.openKey();
+        store.setValue("Options", "v", "old");
+        store.flush();
+        writeFile(file, "[Options]\nv=new\n");
+        store.openKey();
+        QCOMPARE(store.value("Options", "v"), QStringLiteral("new"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQSettingsStore)
+#include "tst_qsettingsstore.moc"
