@@ -11,6 +11,7 @@
 #include "forms/main_pictures.h"
 #include "forms/options.h"
 #include "forms/spinedit.h"
+#include "forms/statistic.h"
 #include "forms/statusbar.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
     pFormCountDown->setObjectName(QStringLiteral("pFormCountDown"));
     pFormCountDown->setGeometry(2, 18, 128, 58);
     setHelpContext(pFormCountDown, HelpContext::CountDown);
+    buildCountDownPanel();
 
     bindStorage();
     FormCreate();
@@ -697,6 +699,17 @@ void TformHourvane::edUserKeyPress(int key)
 {
     if (key == 13 && btStart->isEnabled())
         btStartClick();
+}
+
+void TformHourvane::repaintStatisticGrid()
+{
+    if (!formStatistic || !formStatistic->RxDrawGrid)
+        return;
+    try {
+        formStatistic->RxDrawGrid->invalidate();
+    } catch (...) {
+        // A calendar that cannot repaint must not fail the save that asked for it.
+    }
 }
 
 // ---- Events --------------------------------------------------------------------------------

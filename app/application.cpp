@@ -1,0 +1,74 @@
+#include "app/application.h"
+
+#include "core/hverror.h"
+#include "core/services.h"
+#include "forms/errorbox.h"
+#include "forms/forms.h"
+
+#include <QKeyEvent>
+#include <QProxyStyle>
+#include <QWidget>
+
+namespace {
+
+// Tooltips show after the pointer has rested 300 ms (Qt's default is 700).
+class HintDelayStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay)
+            return Application::HintDelayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("Quorvent"));
+    setApplicationName(QStringLiteral("Hourvane"));
+    setApplicationDisplayName(QStringLiteral("Hourvane"));
+    setStyle(new HintDelayStyle);
+    // Hidden in the tray is not closed: the program ends when the main window closes.
+    setQuitOnLastWindowClosed(false);
+    installEventFilter(this);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        showErrorBox(errorText(e));
+    } catch (...) {
+        showErrorBox(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1
+        && watched->isWidgetType()) {
+        showHelp(watched);
+        return true;
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+void Application::showHelp(QObject* receiver)
+{
+    if (!m_help)
+        return;
+    const QWidget* widget = focusWidget();
+    if (!widget)
+        widget = static_cast<QWidget*>(receiver);
+    int context = helpContextOf(widget);
+    if (context == 0)
+        context = helpContextOf(activeWindow());
+    runGuarded([&] { m_help->showContext(context == 0 ? HelpContext::MainWindow : context); });
+}
