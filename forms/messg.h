@@ -14,9 +14,13 @@ class TFormMessage : public QWidget
 public:
     explicit TFormMessage(QWidget* parent = nullptr);
 
-    // Where the popup goes on a work area: its right edge on the area's right edge, its
-    // lower edge on the area's lower edge; never a negative top or left.
+    // Where the popup's frame goes on a work area: its right edge on the area's right edge,
+    // its lower edge on the area's lower edge; top and then left are never below 0.
     static QPoint cornerPlace(const QRect& workArea, const QSize& outerSize);
+
+    // Shows the text under the caption. A popup that is up keeps its place and is only
+    // brought to the front; otherwise it goes to the corner of the work area.
+    void ShowMessage(const QString& text, const QString& caption, const QRect& workArea);
 
     void BitBtn1Click();
 
