@@ -2,17 +2,22 @@
 #include "core/timelog.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
+#include "forms/main.h"
 #include "forms/spinedit.h"
 #include "forms/statistic.h"
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
+
+#include "controls/catctl97.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -70,6 +75,7 @@ private Q_SLOTS:
     void storedSettingsRestoredAndSaved();
     void restoredMonSunRecomputesAtShowing();
     void thresholdChangeRepaints();
+    void openingFromMainWindow();
 
 private:
     std::unique_ptr<TformStatistic> makeForm(const QString& user = QStringLiteral("ann"));
@@ -453,6 +459,69 @@ void TestStatistic::thresholdChangeRepaints()
     form->edMark2->setValue(4);
     QCOMPARE(form->calendarCell(todayColumn, todayRow).textColor, blue);
     QVERIFY(countPixels(form->RxDrawGrid->viewport()->grab().toImage(), upper, blue) > 5);
+}
+
+void TestStatistic::openingFromMainWindow()
+{
+    FakeTrayIcon tray;
+    FakeScreenSaverProbe saver;
+    FakeSoundPlayer sound;
+    FakeLogonName logon;
+    FakeHelpViewer help;
+    FakeShell shell;
+    FakeBeeper beeper;
+    FakeAutoStart autoStart;
+    Services services = m_services;
+    services.tray = &tray;
+    services.screenSaver = &saver;
+    services.sound = &sound;
+    services.logon = &logon;
+    services.help = &help;
+    services.shell = &shell;
+    services.beeper = &beeper;
+    services.autoStart = &autoStart;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    TformHourvane mainWindow(services);
+    mainWindow.LogFileName = dir.filePath(QStringLiteral("hourvane.txt"));
+    mainWindow.slUsers.setItems({ QStringLiteral("ann"), QStringLiteral("bob") });
+    mainWindow.edUser->setText(QStringLiteral("ann"));
+    // Counting runs with two hours so far today.
+    mainWindow.WorkRunning = true;
+    mainWindow.BaseDay = hv::fromDate(wednesday);
+    mainWindow.BaseTime = hv::toDateTime(m_clock.now());
+    mainWindow.BaseTotal = 2.0 / 24;
+    mainWindow.BaseMonotonicMs = m_clock.monotonicMs();
+
+    bool shown = false;
+    QString user, period, total, valueAtOpening, valueAfterSave;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TformStatistic*>(QApplication::activeModalWidget());
+        shown = form && form == formStatistic;
+        if (!shown)
+            return;
+        user = form->cbUser->currentText();
+        period = form->cbPeriod->currentText();
+        total = form->lTotal->text();
+        valueAtOpening = form->calendarCell(todayColumn, todayRow).value;
+        // Half an hour later the main window saves; the open calendar shows it at once.
+        m_clock.advanceMs(30 * 60 * 1000);
+        mainWindow.SaveWorkingTime(true);
+        valueAfterSave = form->calendarCell(todayColumn, todayRow).value;
+        form->btClose->click();
+    });
+    mainWindow.btStatisticClick();
+
+    QVERIFY(shown);
+    QCOMPARE(formStatistic, nullptr);
+    QCOMPARE(user, QStringLiteral("ann"));
+    QCOMPARE(period, QStringLiteral("Week"));
+    // The forced save before opening put the running total into the time log.
+    QCOMPARE(total, QStringLiteral("Total: 02:00:00"));
+    QCOMPARE(valueAtOpening, hv::timeText(2.0 / 24));
+    QCOMPARE(valueAfterSave, hv::timeText(2.5 / 24));
+    QVERIFY(m_store.sections.contains(QStringLiteral("Ststistic")));
 }
 
 QTEST_MAIN(TestStatistic)
