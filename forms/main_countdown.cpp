@@ -282,6 +282,8 @@ void TformHourvane::buildCountDownPanel()
     on(btCountDownStart, &QPushButton::clicked, &TformHourvane::btCountDownStartClick);
     on(btCountDownStop, &QPushButton::clicked, &TformHourvane::btCountDownStopClick);
     on(TimerCountDown, &QTimer::timeout, &TformHourvane::TimerCountDownTimer);
+
+    UpdateCountDownControls();
 }
 
 void TformHourvane::UpdateCountDownControls()
