@@ -244,6 +244,18 @@ private Q_SLOTS:
         }
     }
 
+    void firstRunCreatesFolders()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("config/Quorvent/Hourvane.conf");
+        QSettingsStore store(file);
+        store.openKey();
+        QVERIFY(!store.value("Options", "cbAutoStart_Checked"));
+        store.setValue("Options", "cbAutoStart_Checked", "True");
+        store.flush();
+        QVERIFY(QFile::exists(file));
+    }
+
     void externalEditSeenAfterOpen()
     {
         QTemporaryDir dir;
