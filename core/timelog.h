@@ -47,14 +47,27 @@ public:
     bool loadFailed() const { return m_loadFailed; }
 
 private:
+    // One slot of the key index: the hash of a folded key and the first line holding it.
+    struct Slot
+    {
+        quint32 tag = 0; // high half of the key's hash; the low half picks the slot
+        int line = -1; // -1: empty
+    };
+
+    void setContent(QByteArray data);
     void rebuildIndex();
     void indexLine(int index);
+    int findSlot(quint64 hash, const char* key, qsizetype size) const;
     void writeLine(const QString& key, const QString& value);
 
+    // The file's bytes as loaded; lines never rewritten point into it (QByteArray::fromRawData),
+    // so a load allocates once, not once per line.
+    QByteArray m_buffer;
     QList<QByteArray> m_lines;
-    // Folded key (UTF-8) -> first line holding it. Keys are compared letter case aside by
-    // Unicode case folding.
-    QHash<QByteArray, int> m_index;
+    // Open-addressing index, folded key -> first line holding it; at most half full. Keys are
+    // compared letter case aside by Unicode simple case folding.
+    QList<Slot> m_index;
+    int m_indexed = 0;
     // Set when a load failed although the file exists: a save must then not replace the
     // file's lines with the few in memory (see save()).
     bool m_loadFailed = false;

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void writeValue_data();
     void writeValue();
     void indexFollowsEveryChange();
+    void indexOverManyKeys();
     void damagedBytesSurvive();
     void userOfLine_data();
     void userOfLine();
@@ -244,6 +245,28 @@ void TestTimeLog::indexFollowsEveryChange()
     QCOMPARE(log.readValue(QString::fromUtf8("J\u00dcRGEN 01.01.20")), QStringLiteral("1:00:00"));
     QCOMPARE(log.readValue(QString::fromUtf8("\u00e5sa 01.01.20")), QStringLiteral("2:00:00"));
     QCOMPARE(log.readValue(QString::fromUtf8("STRA\u00dfE 01.01.20")), QStringLiteral("3:00:00"));
+}
+
+void TestTimeLog::indexOverManyKeys()
+{
+    // Enough keys to grow the index many times over, each followed later by a line of the
+    // same key in other letter case that must never be found.
+    const int keys = 5000;
+    TimeLog log;
+    for (int i = 0; i < keys; ++i)
+        log.writeValue(QStringLiteral("user%1 01.01.20").arg(i), QString::number(i));
+    for (int i = 0; i < keys; ++i)
+        log.appendLine(QStringLiteral("USER%1 01.01.20=late").arg(i));
+    TimeLog reloaded;
+    reloaded.setBytes(log.bytes());
+    for (const TimeLog* l : { &log, &reloaded }) {
+        for (int i = 0; i < keys; ++i) {
+            const QString key = QStringLiteral("User%1 01.01.20").arg(i);
+            QCOMPARE(l->indexOfKey(key), i);
+            QCOMPARE(l->readValue(key), QString::number(i));
+        }
+        QCOMPARE(l->indexOfKey(QStringLiteral("user%1 01.01.20").arg(keys)), -1);
+    }
 }
 
 void TestTimeLog::damagedBytesSurvive()
