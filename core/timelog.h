@@ -29,10 +29,13 @@ public:
     void writeValue(const QString& key, const QString& value);
 
     // Replaces the lines with the file's; a missing file leaves them unchanged.
-    // Throws HvError("Cannot open file <path>").
+    // Throws HvError("Cannot open file <path>"), leaving the lines unchanged.
     void load(const QString& fileName);
-    // Writes every line with CR LF, atomically (temporary file, flush, rename).
-    // Throws HvError("Cannot create file <path>").
+    // Writes every line with CR LF, atomically (temporary file, fsync, rename).
+    // Throws HvError("Cannot create file <path>"), leaving the old file whole.
+    // After a failed load (lines that do not stand for the file), it first reads the file
+    // again and replays the writes made since onto the file's lines; while the file still
+    // cannot be read it throws HvError("Cannot open file <path>") and keeps everything.
     void save(const QString& fileName);
 
     // Line splitting and joining without the file: CR, LF, CR LF each end a line; the last
