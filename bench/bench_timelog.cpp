@@ -1,6 +1,6 @@
 // Time log costs by log length: load, lookups (hit and miss), writes and the atomic save,
 // against a plain copy of the same file; and a calendar paint (31 day-key lookups) in a
-// ten-year, twenty-user log against a new one.
+// ten-year, twenty-user log against a one-month one.
 //
 //   bench_timelog            full run: 1,000 / 100,000 / 1,000,000 lines
 //   bench_timelog --smoke    tiny sizes, one repetition (CTest)
@@ -209,7 +209,8 @@ int main(int argc, char** argv)
     if (runCalendar(
             dir.path(), "ten-year, twenty-user log", smoke ? 2000 : 73000, smoke ? 10 : 2000)
             != 0
-        || runCalendar(dir.path(), "new log (one day)", Users, smoke ? 10 : 2000) != 0)
+        || runCalendar(dir.path(), "one-month, twenty-user log", Users * 31, smoke ? 10 : 2000)
+            != 0)
         return 1;
     return 0;
 }
