@@ -33,8 +33,10 @@ public:
     bool x11SaverOn() const;
     bool desktopSaverActive() const;
     bool preparingForSleep() const;
+    bool watchesSessionBus() const { return m_sessionBus; }
     // Asks the desktop screen savers for their state again (asynchronously).
     void refreshDesktopState();
+    bool hasPendingCalls() const { return m_pending[Freedesktop] || m_pending[Gnome]; }
 
     // How often the desktop screen savers are asked again, in case a signal was missed
     // or a service came or went.
