@@ -19,10 +19,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace {
 
@@ -206,9 +209,26 @@ TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog,
 
     buildControls();
     bindStorage();
+
+    // The client area is centred exactly; Qt's own centring of a dialog without a parent
+    // guesses a window frame of 10 x 40 pixels where none is known yet.
+    if (QScreen* s = screen())
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
 }
 
-TformStatistic::~TformStatistic() = default;
+TformStatistic::~TformStatistic()
+{
+    // Destroyed without closing (the program ends while the window is open): the settings
+    // are saved all the same, but no error box may open now.
+    if (storage && storage->restoredOnce() && !storage->savedSinceRestore()) {
+        try {
+            storage->SaveStorage();
+        } catch (const std::exception&) {
+            // Nothing can be shown while the window is being destroyed.
+        }
+    }
+}
 
 void TformStatistic::buildControls()
 {

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void storedSettingsRestoredAndSaved();
     void restoredMonSunRecomputesAtShowing();
     void thresholdChangeRepaints();
+    void destroyedWhileOpenSavesSettings();
+    void failedSaveStillCloses();
     void openingFromMainWindow();
 
 private:
@@ -123,6 +125,8 @@ void TestStatistic::openingState()
     auto form = makeForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Statistic"));
     QCOMPARE(form->size(), QSize(538, 350));
+    // Centred on the 800 x 800 offscreen screen.
+    QCOMPARE(form->geometry().topLeft(), QPoint((800 - 538) / 2, (800 - 350) / 2));
     QCOMPARE(helpContextOf(form.get()), 23);
     QCOMPARE(form->cbPeriod->currentText(), QStringLiteral("Week"));
     QCOMPARE(form->cbUser->count(), 2);
@@ -459,6 +463,31 @@ void TestStatistic::thresholdChangeRepaints()
     form->edMark2->setValue(4);
     QCOMPARE(form->calendarCell(todayColumn, todayRow).textColor, blue);
     QVERIFY(countPixels(form->RxDrawGrid->viewport()->grab().toImage(), upper, blue) > 5);
+}
+
+void TestStatistic::destroyedWhileOpenSavesSettings()
+{
+    {
+        auto form = makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->edMark2->setValue(5);
+    }
+    QCOMPARE(
+        m_store.sections.value(QStringLiteral("Ststistic")).value(QStringLiteral("edMark2_Value")),
+        QStringLiteral("5"));
+}
+
+void TestStatistic::failedSaveStillCloses()
+{
+    m_store.failingNames.insert(QStringLiteral("edMark3_Value"));
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->btClose->click();
+    QVERIFY(!form->isVisible());
+    QCOMPARE(m_errors, QStringList { QStringLiteral("Failed to set data for 'edMark3_Value'") });
+    m_errors.clear();
 }
 
 void TestStatistic::openingFromMainWindow()
