@@ -1,0 +1,612 @@
+// The main window's start-up and working-time counting, driven through a fake clock, a fake
+// screen saver and direct calls of the half-second tick.
+
+#include "controls/catctl97.h"
+#include "core/hverror.h"
+#include "core/localetexts.h"
+#include "core/timelog.h"
+#include "forms/errorbox.h"
+#include "forms/forms.h"
+#include "forms/main.h"
+#include "forms/options.h"
+#include "forms/spinedit.h"
+#include "forms/statusbar.h"
+#include "tests/support/fakes.h"
+#include "tests/support/memorysettingsstore.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+const QDate Day1(2026, 3, 11);
+const QDate Day2(2026, 3, 12);
+}
+
+class TestMainCounting : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startUpWithoutLog();
+    void startUpCollectsUsers();
+    void logonNameLimit_data();
+    void logonNameLimit();
+    void autoStart_data();
+    void autoStart();
+    void unreadableLogAtStartUp();
+    void startStopWithinSecond_data();
+    void startStopWithinSecond();
+    void typingShowsStoredTotal();
+    void enterStarts();
+    void runAcrossMidnight();
+    void runReaching24Hours();
+    void clockChangesWhileCounting_data();
+    void clockChangesWhileCounting();
+    void saveInterval_data();
+    void saveInterval();
+    void trayTipWhileCounting();
+    void screenSaverPauseAndResume();
+    void screenSaverAcrossMidnight();
+    void screenSaverWhileStopped();
+    void screenSaverOptionOff();
+    void screenSaverProbeFails();
+    void failedSaveOnTick();
+    void failedSaveAtStop();
+    void failedSaveAtClosing();
+    void unreadableTotalRefusesStart();
+    void unreadableLogRefusesStart();
+    void userNameWithEquals();
+
+private:
+    // Creates the windows; the tick timer is stopped so that only the test ticks.
+    void create(const QDateTime& start = QDateTime(Day1, QTime(9, 0)));
+    // Shows the main window and lets its first activation run.
+    void startUp();
+    void setOption(const QString& valueName, const QString& value)
+    {
+        settings.sections[QStringLiteral("Options")][valueName] = value;
+    }
+    void writeLog(const QByteArray& bytes);
+    QByteArray logBytes() const;
+    // The day total stored in the file for tester on a day; empty when there is no line.
+    QString stored(const QDate& day, const QString& user = QStringLiteral("tester")) const;
+    void tick(int count = 1);
+    // Ticks through the given seconds (two ticks a second), clocks moving with them.
+    void run(int seconds) { tick(seconds * 2); }
+    QString shown() const { return w->StatusBar1->panelText(1); }
+    static QString key(const QDate& day, const QString& user = QStringLiteral("tester"))
+    {
+        return hv::dayKey(user, hv::fromDate(day));
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeClock> clock;
+    FakeScreenSaverProbe saver;
+    FakeTrayIcon tray;
+    FakeLogonName logon;
+    MemorySettingsStore settings;
+    std::unique_ptr<TformOptions> options;
+    std::unique_ptr<TformHourvane> w;
+    QStringList errors;
+};
+
+void TestMainCounting::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    saver = FakeScreenSaverProbe();
+    tray = FakeTrayIcon();
+    logon = FakeLogonName();
+    settings = MemorySettingsStore();
+    // Most cases watch the window: no auto hide unless a case asks for it.
+    setOption(QStringLiteral("cbAutoHide_Checked"), QStringLiteral("False"));
+    errors.clear();
+    setErrorBoxHandler([this](const QString& text) { errors.append(text); });
+}
+
+void TestMainCounting::cleanup()
+{
+    formHourvane = nullptr;
+    formOptions = nullptr;
+    w.reset();
+    options.reset();
+    setErrorBoxHandler({});
+    dir.reset();
+}
+
+void TestMainCounting::create(const QDateTime& start)
+{
+    clock = std::make_unique<FakeClock>(start);
+    Services services;
+    services.clock = clock.get();
+    services.screenSaver = &saver;
+    services.tray = &tray;
+    services.logon = &logon;
+    services.settings = &settings;
+    services.executablePath = dir->filePath(QStringLiteral("hourvane"));
+    w = std::make_unique<TformHourvane>(services);
+    w->TimerHourvane->stop();
+    formHourvane = w.get();
+    options = std::make_unique<TformOptions>(services);
+    formOptions = options.get();
+}
+
+void TestMainCounting::startUp()
+{
+    if (!w)
+        create();
+    w->show();
+    QTRY_VERIFY(!w->FirstActivation);
+}
+
+void TestMainCounting::writeLog(const QByteArray& bytes)
+{
+    QFile file(dir->filePath(QStringLiteral("hourvane.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray TestMainCounting::logBytes() const
+{
+    QFile file(dir->filePath(QStringLiteral("hourvane.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QString TestMainCounting::stored(const QDate& day, const QString& user) const
+{
+    TimeLog log;
+    log.setBytes(logBytes());
+    return log.readValue(key(day, user));
+}
+
+void TestMainCounting::tick(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        clock->advanceMs(500);
+        w->TimerHourvaneTimer();
+    }
+}
+
+void TestMainCounting::startUpWithoutLog()
+{
+    startUp();
+    QCOMPARE(w->LogFileName, dir->filePath(QStringLiteral("hourvane.txt")));
+    QCOMPARE(w->edUser->text(), QStringLiteral("tester"));
+    QCOMPARE(w->slUsers.count(), 0);
+    QCOMPARE(shown(), QStringLiteral("00:00:00"));
+    QVERIFY(!w->WorkRunning);
+    QVERIFY(w->btStart->isEnabled());
+    QVERIFY(!w->btStop->isEnabled());
+    QVERIFY(w->mnStart->isEnabled());
+    QVERIFY(!w->mnStop->isEnabled());
+    QVERIFY(!QFile::exists(w->LogFileName)); // nothing is written before a Start
+    QVERIFY(errors.isEmpty());
+}
+
+void TestMainCounting::startUpCollectsUsers()
+{
+    writeLog(key(Day1, QStringLiteral("bob")).toUtf8() + "=01:00:00\r\n" + "noSpaceLine\r\n"
+        + "\r\n" + key(Day1, QStringLiteral("mary ann")).toUtf8() + "=00:10:00\r\n"
+        + "Bob other=02:00:00\r\n" + key(Day1).toUtf8() + "=02:15:07\r\n");
+    startUp();
+    QCOMPARE(w->slUsers.items(),
+        QStringList({ QString(), QStringLiteral("bob"), QStringLiteral("mary"),
+            QStringLiteral("tester") }));
+    QCOMPARE(shown(), QStringLiteral("02:15:07"));
+}
+
+void TestMainCounting::logonNameLimit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("49 bytes taken whole")
+        << QString(49, QLatin1Char('a')) << QString(49, QLatin1Char('a'));
+    QTest::newRow("50 bytes give an empty field") << QString(50, QLatin1Char('a')) << QString();
+    QTest::newRow("no name") << QString() << QString();
+}
+
+void TestMainCounting::logonNameLimit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    logon.name = name;
+    setOption(QStringLiteral("cbAutoStartTimer_Checked"), QStringLiteral("True"));
+    startUp();
+    QCOMPARE(w->edUser->text(), expected);
+    QCOMPARE(w->btStop->isEnabled(), !expected.isEmpty());
+    QCOMPARE(w->WorkRunning, !expected.isEmpty()); // no auto start without a name
+    QCOMPARE(shown(), expected.isEmpty() ? QString() : QStringLiteral("00:00:00"));
+}
+
+void TestMainCounting::autoStart_data()
+{
+    QTest::addColumn<QString>("autoStart");
+    QTest::addColumn<QString>("autoHide");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("off") << "False"
+                         << "True" << false << true;
+    QTest::newRow("on, shown") << "True"
+                               << "False" << true << true;
+    QTest::newRow("on, hidden to the tray") << "True"
+                                            << "True" << true << false;
+}
+
+void TestMainCounting::autoStart()
+{
+    QFETCH(QString, autoStart);
+    QFETCH(QString, autoHide);
+    QFETCH(bool, running);
+    QFETCH(bool, visible);
+    setOption(QStringLiteral("cbAutoStartTimer_Checked"), autoStart);
+    setOption(QStringLiteral("cbAutoHide_Checked"), autoHide);
+    startUp();
+    QCOMPARE(w->WorkRunning, running);
+    QCOMPARE(w->isVisible(), visible);
+    QCOMPARE(tray.animated, running);
+    QCOMPARE(w->popMainMenu->defaultAction(), visible ? w->mnHide : w->mnRestore);
+    QVERIFY(errors.isEmpty());
+}
+
+void TestMainCounting::unreadableLogAtStartUp()
+{
+    // A folder in the log's place exists but cannot be read as a file.
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    setOption(QStringLiteral("cbAutoStartTimer_Checked"), QStringLiteral("True"));
+    setOption(QStringLiteral("mnServiceHourvane_Checked"), QStringLiteral("False"));
+    setOption(QStringLiteral("mnServiceCountDown_Checked"), QStringLiteral("True"));
+    startUp();
+    QCOMPARE(errors,
+        QStringList(QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"))));
+    QVERIFY(!w->WorkRunning); // no auto start
+    QCOMPARE(shown(), QStringLiteral("00:00:00"));
+    QVERIFY(w->pFormHourvane->isVisible()); // the stored service was not selected
+}
+
+void TestMainCounting::startStopWithinSecond_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no line yet") << QByteArray() << QStringLiteral("00:00:00");
+    QTest::newRow("line of the day") << QByteArray("=01:02:03\r\n") << QStringLiteral("01:02:03");
+}
+
+void TestMainCounting::startStopWithinSecond()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QString, expected);
+    if (!log.isEmpty())
+        writeLog(key(Day1).toUtf8() + log);
+    startUp();
+    w->btStart->click();
+    QVERIFY(w->WorkRunning);
+    QVERIFY(!w->btStart->isEnabled());
+    QVERIFY(w->btStop->isEnabled());
+    QVERIFY(w->edUser->isReadOnly());
+    QCOMPARE(w->edUser->palette().color(QPalette::Base), QColor(192, 192, 192));
+    clock->advanceMs(400);
+    w->btStop->click();
+    QVERIFY(!w->WorkRunning);
+    QVERIFY(!w->edUser->isReadOnly());
+    QCOMPARE(stored(Day1), expected);
+    QCOMPARE(logBytes(), key(Day1).toUtf8() + "=" + expected.toUtf8() + "\r\n");
+}
+
+void TestMainCounting::typingShowsStoredTotal()
+{
+    writeLog(key(Day1, QStringLiteral("bob")).toUtf8() + "=03:00:00\r\n");
+    startUp();
+    w->edUser->setText(QStringLiteral("Bob"));
+    QCOMPARE(shown(), QStringLiteral("03:00:00"));
+    w->edUser->setText(QString());
+    QCOMPARE(shown(), QString());
+    QVERIFY(!w->btStart->isEnabled());
+    QVERIFY(!w->mnStart->isEnabled());
+    w->edUser->setText(QStringLiteral("bob"));
+    w->btStartClick();
+    run(10);
+    w->btStopClick();
+    // The found line is rewritten with the name as typed now.
+    QCOMPARE(logBytes(), key(Day1, QStringLiteral("bob")).toUtf8() + "=03:00:10\r\n");
+}
+
+void TestMainCounting::enterStarts()
+{
+    startUp();
+    w->edUser->setFocus();
+    QTest::keyClick(w->edUser, Qt::Key_Return);
+    QVERIFY(w->WorkRunning);
+    QVERIFY(!w->edUser->hasFocus());
+    QCOMPARE(w->slUsers.items(), QStringList(QStringLiteral("tester")));
+}
+
+void TestMainCounting::runAcrossMidnight()
+{
+    create(QDateTime(Day1, QTime(23, 50)));
+    startUp();
+    w->btStartClick();
+    run(30 * 60);
+    QCOMPARE(clock->now(), QDateTime(Day2, QTime(0, 20)));
+    QCOMPARE(shown(), QStringLiteral("00:30:00"));
+    w->btStopClick();
+    QCOMPARE(stored(Day1), QStringLiteral("00:30:00"));
+    QCOMPARE(stored(Day2), QString());
+    // A run that starts after midnight starts from the new date's own total.
+    w->btStartClick();
+    QCOMPARE(shown(), QStringLiteral("00:00:00"));
+    run(5);
+    w->btStopClick();
+    QCOMPARE(stored(Day2), QStringLiteral("00:00:05"));
+    QCOMPARE(stored(Day1), QStringLiteral("00:30:00"));
+}
+
+void TestMainCounting::runReaching24Hours()
+{
+    writeLog(key(Day1).toUtf8() + "=23:59:50\r\n");
+    startUp();
+    w->btStartClick();
+    run(25);
+    QCOMPARE(shown(), QStringLiteral("00:00:15"));
+    w->btStopClick();
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:15"));
+}
+
+void TestMainCounting::clockChangesWhileCounting_data()
+{
+    QTest::addColumn<qint64>("wallJumpMs");
+    QTest::newRow("clock set back an hour") << qint64(-3600000);
+    QTest::newRow("clock put forward an hour") << qint64(3600000);
+    QTest::newRow("a night in suspend") << qint64(8 * 3600000);
+}
+
+void TestMainCounting::clockChangesWhileCounting()
+{
+    QFETCH(qint64, wallJumpMs);
+    create(QDateTime(Day1, QTime(12, 0)));
+    startUp();
+    w->btStartClick();
+    run(10);
+    clock->setWallClock(clock->now().addMSecs(wallJumpMs)); // the monotonic reading stays
+    run(10);
+    QCOMPARE(shown(), QStringLiteral("00:00:20"));
+    w->btStopClick();
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:20"));
+}
+
+void TestMainCounting::saveInterval_data()
+{
+    QTest::addColumn<int>("changeAtTick"); // 0: no change
+    QTest::addColumn<int>("newMinutes");
+    QTest::addColumn<int>("firstSaveTick"); // 0: none within 1500 ticks
+    QTest::newRow("default five minutes") << 0 << 5 << 600;
+    QTest::newRow("lowered ahead of the count") << 100 << 1 << 120;
+    QTest::newRow("lowered behind the count") << 200 << 1 << 0;
+    QTest::newRow("raised") << 500 << 6 << 720;
+}
+
+void TestMainCounting::saveInterval()
+{
+    QFETCH(int, changeAtTick);
+    QFETCH(int, newMinutes);
+    QFETCH(int, firstSaveTick);
+    startUp();
+    w->btStartClick();
+    const int last = firstSaveTick ? firstSaveTick : 1500;
+    for (int n = 1; n <= last; ++n) {
+        if (n == changeAtTick)
+            options->edSaveTime->setValue(newMinutes);
+        tick();
+        if (n < firstSaveTick || !firstSaveTick)
+            QVERIFY2(stored(Day1).isEmpty(), qPrintable(QStringLiteral("saved at tick %1").arg(n)));
+    }
+    if (firstSaveTick) {
+        QCOMPARE(stored(Day1), hv::timeText(firstSaveTick / 2 / hv::SecsPerDay));
+        QCOMPARE(w->SecondsSinceSave, 0.0);
+    } else {
+        // Only a forced save writes and sets the count back.
+        w->SaveWorkingTime(true);
+        QCOMPARE(stored(Day1), QStringLiteral("00:12:30"));
+        QCOMPARE(w->SecondsSinceSave, 0.0);
+    }
+}
+
+void TestMainCounting::trayTipWhileCounting()
+{
+    startUp();
+    w->btStartClick();
+    run(3);
+    QCOMPARE(tray.tip, QStringLiteral("tester 00:00:03"));
+    tick(); // half a second: display and tip are refreshed once a second
+    QCOMPARE(tray.tip, QStringLiteral("tester 00:00:03"));
+}
+
+void TestMainCounting::screenSaverPauseAndResume()
+{
+    setOption(QStringLiteral("cbAutoHide_Checked"), QStringLiteral("True"));
+    startUp();
+    w->btStartClick();
+    QVERIFY(!w->isVisible());
+    w->mnRestoreClick();
+    run(10);
+    saver.running = true;
+    tick();
+    QVERIFY(!w->WorkRunning);
+    QVERIFY(w->PausedBySaver);
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
+    QVERIFY(w->isVisible()); // stopping does not hide
+    run(60);
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
+    saver.running = false;
+    tick();
+    QVERIFY(w->WorkRunning);
+    QVERIFY(!w->PausedBySaver);
+    QVERIFY(!w->isVisible()); // the new start hides with auto hide on
+    QCOMPARE(shown(), QStringLiteral("00:00:10"));
+    run(5);
+    QCOMPARE(shown(), QStringLiteral("00:00:15"));
+}
+
+void TestMainCounting::screenSaverAcrossMidnight()
+{
+    create(QDateTime(Day1, QTime(23, 59)));
+    startUp();
+    w->btStartClick();
+    run(30);
+    saver.running = true;
+    tick();
+    run(120);
+    saver.running = false;
+    tick();
+    QVERIFY(w->WorkRunning);
+    run(10);
+    w->btStopClick();
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:30"));
+    QCOMPARE(stored(Day2), QStringLiteral("00:00:10"));
+}
+
+void TestMainCounting::screenSaverWhileStopped()
+{
+    startUp();
+    saver.running = true;
+    run(5);
+    QVERIFY(!w->PausedBySaver);
+    saver.running = false;
+    run(5);
+    QVERIFY(!w->WorkRunning);
+    QVERIFY(!QFile::exists(w->LogFileName));
+}
+
+void TestMainCounting::screenSaverOptionOff()
+{
+    setOption(QStringLiteral("cbPauseScreenSaver_Checked"), QStringLiteral("False"));
+    startUp();
+    w->btStartClick();
+    saver.running = true;
+    run(10);
+    QVERIFY(w->WorkRunning);
+    QCOMPARE(shown(), QStringLiteral("00:00:10"));
+    // Turned off during a pause: counting starts again as if the saver had gone.
+    options->cbPauseScreenSaver->setChecked(true);
+    tick();
+    QVERIFY(w->PausedBySaver);
+    options->cbPauseScreenSaver->setChecked(false);
+    tick();
+    QVERIFY(w->WorkRunning);
+    QVERIFY(!w->PausedBySaver);
+}
+
+void TestMainCounting::screenSaverProbeFails()
+{
+    startUp();
+    w->btStartClick();
+    saver.fail = true;
+    run(5);
+    QVERIFY(w->WorkRunning);
+    QCOMPARE(shown(), QStringLiteral("00:00:05"));
+    QVERIFY(errors.isEmpty());
+}
+
+void TestMainCounting::failedSaveOnTick()
+{
+    startUp();
+    w->btStartClick();
+    // A folder in the log's place: the save cannot replace it.
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    for (int n = 0; n < 600; ++n) {
+        clock->advanceMs(500);
+        runGuarded([this] { w->TimerHourvaneTimer(); }); // as the timer's connection runs it
+    }
+    QCOMPARE(errors,
+        QStringList(QStringLiteral("Cannot create file %1.").arg(dir->filePath("hourvane.txt"))));
+    QVERIFY(w->WorkRunning);
+    QCOMPARE(w->SecondsSinceSave, 0.0);
+    QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
+    run(300);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(stored(Day1), QStringLiteral("00:10:00")); // the next save stores it all
+}
+
+void TestMainCounting::failedSaveAtStop()
+{
+    startUp();
+    w->btStartClick();
+    run(10);
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    w->btStop->click();
+    QCOMPARE(errors,
+        QStringList(QStringLiteral("Cannot create file %1.").arg(dir->filePath("hourvane.txt"))));
+    QVERIFY(w->WorkRunning);
+    QVERIFY(w->btStop->isEnabled());
+    QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
+    run(5);
+    w->btStop->click();
+    QVERIFY(!w->WorkRunning);
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:15"));
+}
+
+void TestMainCounting::failedSaveAtClosing()
+{
+    startUp();
+    w->btStartClick();
+    run(10);
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    QSignalSpy closed(w.get(), &TformHourvane::mainWindowClosed);
+    QVERIFY(w->close());
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(errors.isEmpty());
+}
+
+void TestMainCounting::unreadableTotalRefusesStart()
+{
+    const QByteArray log = key(Day1).toUtf8() + "=garbage\r\nother line\r\n";
+    writeLog(log);
+    startUp();
+    QCOMPARE(shown(), QString());
+    QVERIFY(w->BaseProblem.contains(QStringLiteral("'garbage' is not a valid time")));
+    w->btStart->click();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("'garbage' is not a valid time")),
+        qPrintable(errors.first()));
+    QVERIFY(!w->WorkRunning);
+    run(700);
+    QVERIFY(w->close());
+    QCOMPARE(logBytes(), log);
+}
+
+void TestMainCounting::unreadableLogRefusesStart()
+{
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    startUp();
+    errors.clear();
+    w->btStart->click();
+    QVERIFY(!w->WorkRunning);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors.first().contains(QStringLiteral("Cannot open file")));
+}
+
+void TestMainCounting::userNameWithEquals()
+{
+    startUp();
+    w->edUser->setText(QStringLiteral("a=b"));
+    w->btStart->click();
+    QCOMPARE(errors, QStringList(QStringLiteral("A user name cannot contain \"=\"")));
+    QVERIFY(!w->WorkRunning);
+    QCOMPARE(w->slUsers.count(), 0);
+    QVERIFY(!QFile::exists(w->LogFileName));
+}
+
+QTEST_MAIN(TestMainCounting)
+#include "tst_main_counting.moc"

@@ -1,0 +1,514 @@
+// The main window's frame: layout, placement, dragging with its snapping, the service
+// switch, the tray icon and its menu, hiding and restoring with the stored place.
+
+#include "controls/catctl97.h"
+#include "forms/errorbox.h"
+#include "forms/forms.h"
+#include "forms/main.h"
+#include "forms/options.h"
+#include "forms/statusbar.h"
+#include "tests/support/fakes.h"
+#include "tests/support/memorysettingsstore.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+class TestMainFrame : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void texts();
+    void helpContexts();
+    void placedBottomRight();
+    void storedPlaceAtShowing();
+    void storedServiceAfterFirstActivation();
+    void firstActivationRunsOnce();
+    void drag_data();
+    void drag();
+    void dragByCaptionWithMouse();
+    void serviceMenu();
+    void serviceSwitchKeepsCounting();
+    void hideAndRestore();
+    void hideWithoutTray();
+    void restoreBringsStoredCheckMarks();
+    void trayMenuStates();
+    void trayContextMenu();
+    void trayTip_data();
+    void trayTip();
+    void animationStartsAtEachStart();
+    void trayStartFromCountDown_data();
+    void trayStartFromCountDown();
+    void closeSavesAndEnds();
+
+private:
+    void startUp();
+    QString option(const QString& name) const
+    {
+        return settings.sections.value(QStringLiteral("Options")).value(name);
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeClock> clock;
+    FakeScreenSaverProbe saver;
+    FakeTrayIcon tray;
+    FakeLogonName logon;
+    MemorySettingsStore settings;
+    std::unique_ptr<TformOptions> options;
+    std::unique_ptr<TformHourvane> w;
+    QStringList errors;
+};
+
+void TestMainFrame::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    saver = FakeScreenSaverProbe();
+    tray = FakeTrayIcon();
+    settings = MemorySettingsStore();
+    settings.sections[QStringLiteral("Options")][QStringLiteral("cbAutoHide_Checked")]
+        = QStringLiteral("False");
+    errors.clear();
+    setErrorBoxHandler([this](const QString& text) { errors.append(text); });
+
+    clock = std::make_unique<FakeClock>(QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
+    Services services;
+    services.clock = clock.get();
+    services.screenSaver = &saver;
+    services.tray = &tray;
+    services.logon = &logon;
+    services.settings = &settings;
+    services.executablePath = dir->filePath(QStringLiteral("hourvane"));
+    w = std::make_unique<TformHourvane>(services);
+    w->TimerHourvane->stop();
+    formHourvane = w.get();
+    options = std::make_unique<TformOptions>(services);
+    formOptions = options.get();
+}
+
+void TestMainFrame::cleanup()
+{
+    formHourvane = nullptr;
+    formOptions = nullptr;
+    w.reset();
+    options.reset();
+    setErrorBoxHandler({});
+    dir.reset();
+}
+
+void TestMainFrame::startUp()
+{
+    w->show();
+    QTRY_VERIFY(!w->FirstActivation);
+}
+
+void TestMainFrame::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("pForm") << "pForm"
+                           << "formHourvane" << QRect(0, 0, 132, 78);
+    QTest::newRow("pHeader") << "pHeader"
+                             << "pForm" << QRect(2, 2, 128, 16);
+    QTest::newRow("btSelectService") << "btSelectService"
+                                     << "pHeader" << QRect(2, 2, 14, 13);
+    QTest::newRow("btMinimize") << "btMinimize"
+                                << "pHeader" << QRect(97, 2, 15, 13);
+    QTest::newRow("btClose") << "btClose"
+                             << "pHeader" << QRect(113, 2, 15, 13);
+    QTest::newRow("pFormHourvane") << "pFormHourvane"
+                                   << "pForm" << QRect(2, 18, 128, 58);
+    QTest::newRow("pFormCountDown") << "pFormCountDown"
+                                    << "pForm" << QRect(2, 18, 128, 58);
+    QTest::newRow("imSelectUser") << "imSelectUser"
+                                  << "pFormHourvane" << QRect(3, 4, 11, 14);
+    QTest::newRow("edUser") << "edUser"
+                            << "pFormHourvane" << QRect(17, 1, 91, 19);
+    QTest::newRow("btStatistic") << "btStatistic"
+                                 << "pFormHourvane" << QRect(109, 1, 18, 19);
+    QTest::newRow("btStart") << "btStart"
+                             << "pFormHourvane" << QRect(1, 21, 53, 19);
+    QTest::newRow("btStop") << "btStop"
+                            << "pFormHourvane" << QRect(55, 21, 53, 19);
+    QTest::newRow("btOptions") << "btOptions"
+                               << "pFormHourvane" << QRect(109, 21, 18, 19);
+    QTest::newRow("StatusBar1") << "StatusBar1"
+                                << "pFormHourvane" << QRect(0, 40, 128, 18);
+    QTest::newRow("Button1") << "Button1"
+                             << "formHourvane" << QRect(160, 10, 26, 21);
+}
+
+void TestMainFrame::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    startUp();
+    QCOMPARE(w->size(), QSize(132, 78));
+    auto* widget = w->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+}
+
+void TestMainFrame::texts()
+{
+    startUp();
+    QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Hourvane"));
+    QCOMPARE(w->lServiceCaption->pos(), QPoint(18, 2));
+    QVERIFY(w->lServiceCaption->font().bold());
+    QCOMPARE(w->font().pointSize(), 8);
+    QCOMPARE(w->btSelectService->toolTip(), QStringLiteral("Select Service.."));
+    QCOMPARE(w->btMinimize->toolTip(), QStringLiteral("Minimize to system tray"));
+    QCOMPARE(w->btClose->toolTip(), QStringLiteral("Close"));
+    QCOMPARE(w->imSelectUser->toolTip(), QStringLiteral("Select user from list.."));
+    QCOMPARE(w->edUser->toolTip(), QStringLiteral("Enter user name"));
+    QCOMPARE(w->btStatistic->toolTip(), QStringLiteral("Show Statistic"));
+    QCOMPARE(w->btOptions->toolTip(), QStringLiteral("Customize Options"));
+    QCOMPARE(w->btStart->text(), QStringLiteral("Start"));
+    QCOMPARE(w->btStop->text(), QStringLiteral("Stop"));
+    // Picture buttons carry their hint as the name assistive technology reads.
+    QCOMPARE(w->btClose->accessibleName(), QStringLiteral("Close"));
+    QCOMPARE(w->StatusBar1->panelText(0), QStringLiteral("Current day:"));
+    QCOMPARE(w->StatusBar1->panel(0)->width(), 65);
+    QVERIFY(w->StatusBar1->panel(0)->alignment() & Qt::AlignRight);
+    QCOMPARE(w->StatusBar1->panel(1)->width(), 50);
+    QCOMPARE(w->edUser->focusPolicy(), Qt::ClickFocus);
+    // Button1 lies outside the client area.
+    QVERIFY(!w->rect().intersects(w->Button1->geometry()));
+    QStringList items;
+    for (QAction* a : w->popMainMenu->actions())
+        items << (a->isSeparator() ? a->objectName() : a->text());
+    QCOMPARE(
+        items, QStringList({ "Restore", "Hide", "N1", "Hourvane", "Count Down", "N2", "Close" }));
+    items.clear();
+    for (QAction* a : w->Hourvane1->actions())
+        items << (a->isSeparator() ? a->objectName() : a->text());
+    QCOMPARE(items, QStringList({ "Start", "Stop", "N3", "Statistic", "Options" }));
+    items.clear();
+    for (QAction* a : w->CountDown1->actions())
+        items << a->objectName();
+    QCOMPARE(items, QStringList({ "mnCountDownStart", "mnCountDownStop" }));
+}
+
+void TestMainFrame::helpContexts()
+{
+    QCOMPARE(helpContextOf(w->btClose), 1);
+    QCOMPARE(helpContextOf(w->edUser), 21);
+    QCOMPARE(helpContextOf(w->btStart), 21);
+    QCOMPARE(helpContextOf(w->edTimeCountDown), 31);
+}
+
+void TestMainFrame::placedBottomRight()
+{
+    // The offscreen screen is 800 x 800 without panels: the lower-right corner.
+    QCOMPARE(w->pos(), QPoint(668, 722));
+    startUp();
+    QCOMPARE(w->pos(), QPoint(668, 722));
+}
+
+void TestMainFrame::storedPlaceAtShowing()
+{
+    settings.sections[QStringLiteral("Options")][QStringLiteral("NormPos")]
+        = QStringLiteral("100,200,300,400");
+    startUp();
+    QCOMPARE(w->pos(), QPoint(100, 200));
+    QCOMPARE(w->size(), QSize(132, 78));
+}
+
+void TestMainFrame::storedServiceAfterFirstActivation()
+{
+    settings.sections[QStringLiteral("Options")][QStringLiteral("mnServiceHourvane_Checked")]
+        = QStringLiteral("False");
+    settings.sections[QStringLiteral("Options")][QStringLiteral("mnServiceCountDown_Checked")]
+        = QStringLiteral("True");
+    QVERIFY(w->pFormHourvane->isVisibleTo(w.get()));
+    w->show();
+    // Restored at the showing, shown only by the first activation.
+    QVERIFY(w->mnServiceCountDown->isChecked());
+    QVERIFY(w->pFormHourvane->isVisibleTo(w.get()));
+    QTRY_VERIFY(!w->FirstActivation);
+    QVERIFY(w->pFormCountDown->isVisible());
+    QVERIFY(!w->pFormHourvane->isVisible());
+    QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Count Down"));
+}
+
+void TestMainFrame::firstActivationRunsOnce()
+{
+    startUp();
+    w->edUser->setText(QStringLiteral("somebody"));
+    logon.name = QStringLiteral("other");
+    w->mnHideClick();
+    w->mnRestoreClick();
+    w->FormActivate();
+    QCOMPARE(w->edUser->text(), QStringLiteral("somebody"));
+}
+
+void TestMainFrame::drag_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("free") << QPoint(300, 300) << QPoint(-50, 40) << QPoint(250, 340);
+    QTest::newRow("left at 5 snaps to 0") << QPoint(300, 300) << QPoint(-295, 0) << QPoint(0, 300);
+    QTest::newRow("left at -40 stops at 0")
+        << QPoint(300, 300) << QPoint(-340, 0) << QPoint(0, 300);
+    QTest::newRow("left at 10 stays") << QPoint(300, 300) << QPoint(-290, 0) << QPoint(10, 300);
+    QTest::newRow("top at 5 snaps to 0") << QPoint(300, 300) << QPoint(0, -295) << QPoint(300, 0);
+    QTest::newRow("top at -40 stops at 0") << QPoint(300, 300) << QPoint(0, -340) << QPoint(300, 0);
+    QTest::newRow("near the right edge snaps")
+        << QPoint(300, 300) << QPoint(360, 0) << QPoint(668, 300);
+    QTest::newRow("beyond the right edge stops")
+        << QPoint(300, 300) << QPoint(450, 0) << QPoint(668, 300);
+    QTest::newRow("right edge 10 away stays")
+        << QPoint(300, 300) << QPoint(358, 0) << QPoint(658, 300);
+    QTest::newRow("near the bottom snaps")
+        << QPoint(300, 300) << QPoint(0, 414) << QPoint(300, 722);
+    QTest::newRow("beyond the bottom stops")
+        << QPoint(300, 300) << QPoint(0, 480) << QPoint(300, 722);
+    QTest::newRow("bottom 10 away stays") << QPoint(300, 300) << QPoint(0, 412) << QPoint(300, 712);
+}
+
+void TestMainFrame::drag()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, by);
+    QFETCH(QPoint, expected);
+    startUp();
+    w->move(from);
+    const QPoint grip(40, 8);
+    w->pHeaderMouseDown(w->pHeader, grip);
+    QCOMPARE(QPoint(w->DragX, w->DragY), grip);
+    w->pHeaderMouseMove(w->pHeader, grip + by);
+    QCOMPARE(w->pos(), expected);
+    w->pHeaderMouseUp(w->pHeader, grip + by);
+    QCOMPARE(QPoint(w->DragX, w->DragY), QPoint(-1, -1));
+    w->pHeaderMouseMove(w->pHeader, grip);
+    QCOMPARE(w->pos(), expected); // no drag without a button down
+}
+
+void TestMainFrame::dragByCaptionWithMouse()
+{
+    startUp();
+    w->move(300, 300);
+    QLabel* caption = w->lServiceCaption;
+    const auto send = [caption](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), caption->mapToGlobal(QPointF(at)), Qt::LeftButton,
+            buttons, Qt::NoModifier);
+        QApplication::sendEvent(caption, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(25, -5), Qt::LeftButton);
+    QCOMPARE(w->pos(), QPoint(320, 290));
+    send(QEvent::MouseButtonRelease, QPoint(25, -5), Qt::NoButton);
+    QCOMPARE(w->DragX, -1);
+}
+
+void TestMainFrame::serviceMenu()
+{
+    startUp();
+    QVERIFY(w->mnServiceHourvane->isChecked());
+    QVERIFY(!w->mnServiceCountDown->isChecked());
+    w->mnServiceCountDown->trigger();
+    QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Count Down"));
+    QVERIFY(w->pFormCountDown->isVisible());
+    QVERIFY(!w->pFormHourvane->isVisible());
+    QVERIFY(w->mnServiceCountDown->isChecked());
+    QVERIFY(!w->mnServiceHourvane->isChecked());
+    w->SelectService(3); // no such service: nothing changes
+    QVERIFY(w->pFormCountDown->isVisible());
+    QVERIFY(w->mnServiceCountDown->isChecked());
+    w->mnServiceHourvane->trigger();
+    QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Hourvane"));
+    QVERIFY(w->pFormHourvane->isVisible());
+    QVERIFY(w->mnServiceHourvane->isChecked());
+    QVERIFY(!w->mnServiceCountDown->isChecked());
+
+    w->btSelectService->click();
+    QTRY_VERIFY(w->popSelectService->isVisible());
+    QCOMPARE(w->popSelectService->pos(), w->pos() + QPoint(1, 17));
+    w->popSelectService->close();
+}
+
+void TestMainFrame::serviceSwitchKeepsCounting()
+{
+    startUp();
+    w->btStartClick();
+    w->mnServiceCountDownClick();
+    for (int i = 0; i < 10; ++i) {
+        clock->advanceMs(500);
+        w->TimerHourvaneTimer();
+    }
+    QVERIFY(w->WorkRunning);
+    QVERIFY(tray.animated);
+    QCOMPARE(w->StatusBar1->panelText(1), QStringLiteral("00:00:05"));
+}
+
+void TestMainFrame::hideAndRestore()
+{
+    startUp();
+    w->move(200, 150);
+    QCOMPARE(w->popMainMenu->defaultAction(), w->mnHide);
+    w->btMinimize->click();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->popMainMenu->defaultAction(), w->mnRestore);
+    QCOMPARE(option(QStringLiteral("NormPos")), QStringLiteral("200,150,332,228"));
+    // Somewhere else meanwhile: the showing brings back the stored place.
+    w->move(10, 10);
+    tray.onDoubleClick();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->pos(), QPoint(200, 150));
+    QCOMPARE(w->popMainMenu->defaultAction(), w->mnHide);
+    tray.onDoubleClick();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->popMainMenu->defaultAction(), w->mnRestore);
+    w->mnRestore->trigger();
+    QVERIFY(w->isVisible());
+    QVERIFY(errors.isEmpty());
+}
+
+void TestMainFrame::hideWithoutTray()
+{
+    tray.available = false;
+    startUp();
+    w->mnHideClick();
+    // No tray to come back from: the window only goes to the taskbar.
+    QVERIFY(w->isVisible());
+    QVERIFY(w->isMinimized());
+    QCOMPARE(w->popMainMenu->defaultAction(), w->mnRestore);
+    w->mnRestoreClick();
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+}
+
+void TestMainFrame::restoreBringsStoredCheckMarks()
+{
+    startUp();
+    w->mnHideClick();
+    w->SelectService(2);
+    w->mnRestoreClick();
+    QVERIFY(w->mnServiceHourvane->isChecked());
+    QVERIFY(!w->mnServiceCountDown->isChecked());
+    QVERIFY(w->pFormCountDown->isVisible()); // the panel shown stays
+}
+
+void TestMainFrame::trayMenuStates()
+{
+    startUp();
+    QVERIFY(w->mnStart->isEnabled());
+    QVERIFY(!w->mnStop->isEnabled());
+    QVERIFY(w->mnStatistic->isEnabled());
+    QVERIFY(w->mnOptions->isEnabled());
+    w->mnStart->trigger();
+    QVERIFY(w->WorkRunning);
+    QVERIFY(!w->mnStart->isEnabled());
+    QVERIFY(w->mnStop->isEnabled());
+    w->mnStop->trigger();
+    QVERIFY(!w->WorkRunning);
+    QVERIFY(w->mnStart->isEnabled());
+    w->edUser->setText(QString());
+    QVERIFY(!w->mnStart->isEnabled());
+}
+
+void TestMainFrame::trayContextMenu()
+{
+    startUp();
+    tray.onContextMenu();
+    QTRY_VERIFY(w->popMainMenu->isVisible());
+    w->popMainMenu->close();
+}
+
+void TestMainFrame::trayTip_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "tester"
+                           << "tester 00:00:01";
+    QTest::newRow("cut at the bar") << "ann|smith"
+                                    << "ann";
+    QTest::newRow("cut at 63 characters")
+        << QString(70, QLatin1Char('x')) << QString(63, QLatin1Char('x'));
+    QTest::newRow("63 characters kept")
+        << QString(48, QLatin1Char('y')) << QString(48, QLatin1Char('y')) + " 00:00:01";
+}
+
+void TestMainFrame::trayTip()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, expected);
+    startUp();
+    QCOMPARE(tray.tip, QString()); // empty until counting sets it
+    w->edUser->setText(user);
+    w->btStartClick();
+    clock->advanceMs(1000);
+    w->TimerHourvaneTimer();
+    w->TimerHourvaneTimer();
+    QCOMPARE(tray.tip, expected);
+}
+
+void TestMainFrame::animationStartsAtEachStart()
+{
+    startUp();
+    QVERIFY(!tray.animated);
+    w->btStartClick();
+    QVERIFY(tray.animated);
+    QCOMPARE(tray.animationStarts, 1);
+    w->btStopClick();
+    QVERIFY(!tray.animated);
+    w->btStartClick();
+    QCOMPARE(tray.animationStarts, 2);
+}
+
+void TestMainFrame::trayStartFromCountDown_data()
+{
+    QTest::addColumn<bool>("autoHide");
+    QTest::newRow("auto hide off") << false;
+    QTest::newRow("auto hide on") << true;
+}
+
+void TestMainFrame::trayStartFromCountDown()
+{
+    QFETCH(bool, autoHide);
+    startUp();
+    options->cbAutoHide->setChecked(autoHide);
+    w->mnServiceCountDownClick();
+    w->mnStart->trigger();
+    QVERIFY(w->WorkRunning);
+    QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Hourvane"));
+    QVERIFY(w->pFormHourvane->isVisibleTo(w.get()));
+    QCOMPARE(w->isVisible(), !autoHide);
+    QCOMPARE(w->popMainMenu->defaultAction(), autoHide ? w->mnRestore : w->mnHide);
+}
+
+void TestMainFrame::closeSavesAndEnds()
+{
+    startUp();
+    w->move(50, 60);
+    w->mnServiceCountDownClick();
+    QSignalSpy closed(w.get(), &TformHourvane::mainWindowClosed);
+    w->mnClose->trigger();
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(option(QStringLiteral("NormPos")), QStringLiteral("50,60,182,138"));
+    QCOMPARE(option(QStringLiteral("mnServiceCountDown_Checked")), QStringLiteral("True"));
+    QCOMPARE(option(QStringLiteral("mnServiceHourvane_Checked")), QStringLiteral("False"));
+}
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_main_frame.moc"
