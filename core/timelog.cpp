@@ -290,8 +290,36 @@ void TimeLog::rebuildIndex()
         capacity *= 2;
     m_index = QList<Slot>(capacity);
     m_indexed = 0;
-    for (int i = 0; i < int(m_lines.size()); ++i)
-        indexLine(i);
+    // In batches: the hashes first, with a prefetch of their slots, then the inserts, so that
+    // the cache misses of a large table overlap instead of following one another.
+    constexpr int Batch = 32;
+    const qsizetype mask = capacity - 1;
+    quint64 hashes[Batch];
+    qsizetype ends[Batch];
+    const int count = int(m_lines.size());
+    for (int first = 0; first < count; first += Batch) {
+        const int n = qMin(Batch, count - first);
+        for (int k = 0; k < n; ++k) {
+            const QByteArray& raw = m_lines.at(first + k);
+            ends[k] = raw.indexOf('=');
+            if (ends[k] < 0)
+                continue;
+            hashes[k] = keyHash(raw.constData(), ends[k]);
+#if defined(__GNUC__)
+            __builtin_prefetch(m_index.constData() + (qsizetype(hashes[k]) & mask));
+#endif
+        }
+        for (int k = 0; k < n; ++k) {
+            if (ends[k] < 0)
+                continue; // never found by a lookup
+            const QByteArray& raw = m_lines.at(first + k);
+            const int pos = findSlot(hashes[k], raw.constData(), ends[k]);
+            if (m_index.at(pos).line >= 0)
+                continue; // only the first line of a key is ever read or written
+            m_index[pos] = Slot { quint32(hashes[k] >> 32), first + k };
+            ++m_indexed;
+        }
+    }
 }
 
 // The slot holding the key, or the empty slot where it would go.
