@@ -76,6 +76,9 @@ void TCatEdit97::setText(const QString& value)
 
 void TCatEdit97::Loaded()
 {
+    if (m_loaded)
+        return;
+    m_loaded = true;
     AdjustHeight();
     if (m_active)
         LoadText();
@@ -167,6 +170,13 @@ void TCatEdit97::DrawFrame(const QRegion& region)
     const QRegion frame = QRegion(outer)
         - QRegion(outer.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth));
     update(region.isEmpty() ? frame : (region & frame));
+}
+
+bool TCatEdit97::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish)
+        Loaded();
+    return QLineEdit::event(event);
 }
 
 void TCatEdit97::paintEvent(QPaintEvent* event)

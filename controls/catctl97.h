@@ -54,8 +54,9 @@ public:
     // QLineEdit::setText, which is not virtual: call it through a TCatEdit97 pointer.
     void setText(const QString& value);
 
-    // Run by the owning window once it has configured the control (after its properties
-    // are set): AdjustHeight, then LoadText when Active.
+    // Run once the owning window has configured the control (after its properties are
+    // set): AdjustHeight, then LoadText when Active. Runs by itself when the control is
+    // first polished (shown) unless the window ran it before; runs only once.
     void Loaded();
     // Flat style only: height = the font's text height + 6.
     void AdjustHeight();
@@ -73,6 +74,7 @@ public:
     bool MouseInControl() const { return m_mouseInControl; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -94,4 +96,5 @@ private:
     bool m_useRegistry = true;
     bool m_mouseInControl = false;
     bool m_ownerDestroyedDone = false;
+    bool m_loaded = false;
 };
