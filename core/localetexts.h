@@ -18,14 +18,17 @@ QString shortDateFormat(const QLocale& locale);
 QString timeSeparator(const QLocale& locale);
 
 // The time-of-day text of a value in the long time format: rounded to whole milliseconds,
-// shown in whole seconds, a whole day or more wraps to the time of day.
+// shown in whole seconds, a whole day or more wraps to the time of day (a negative value
+// shows the time of its absolute fraction).
 QString timeText(TDateTime value, const QLocale& locale = QLocale::system());
 QString dateText(const QDate& date, const QLocale& locale = QLocale::system());
 // "<user> <short date>": the key of a user's day line in the time log.
 QString dayKey(const QString& user, TDateTime day, const QLocale& locale = QLocale::system());
 
 // Parses a day total: hours, minutes, optional seconds, optional AM/PM designators, separated
-// by the time separator. Returns days. Throws HvError("'<text>' is not a valid time").
+// by the time separator (or ":"); else read along the long time format itself, for formats
+// that put words between the fields. Hours 0-23 (1-12 with a designator, 12 AM is midnight).
+// Returns days. Throws HvError("'<text>' is not a valid time").
 TDateTime parseTimeText(const QString& text, const QLocale& locale = QLocale::system());
 
 } // namespace hv
