@@ -7,6 +7,7 @@
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/spinedit.h"
+#include "forms/storagebinding.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <array>
 #include <exception>
 
 namespace {
@@ -43,17 +45,6 @@ constexpr int BandInset = 15;
 constexpr int OptionsPanelHeight = 80;
 
 const QString markHint = QStringLiteral("Click for choose color");
-
-// Stored colours are 32-bit values in blue-green-red order (red in the low byte).
-QColor colorFromStored(int value)
-{
-    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
-}
-
-int storedFromColor(const QColor& color)
-{
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
 
 const std::array<QString, 3> markFontProperties { QStringLiteral("lMark1.Font"),
     QStringLiteral("lMark2.Font"), QStringLiteral("lMark3.Font") };
@@ -204,9 +195,6 @@ TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog,
         return QColorDialog::getColor(initial, parent);
     };
 
-    for (int i = 0; i < 3; ++i)
-        m_markFonts[size_t(i)] = settingDefaultFont(markFontProperties[size_t(i)]);
-
     buildControls();
     bindStorage();
 
@@ -350,8 +338,17 @@ void TformStatistic::buildControls()
         QStringLiteral("lMoreThen3"), QStringLiteral("worked more then"), QRect(58, 57, 104, 16));
     edMark3 = addSpin(QStringLiteral("edMark3"), QStringLiteral("edMark3.Value"), 57);
     addLabel(QStringLiteral("lHours3"), QStringLiteral("hours"), QRect(220, 57, 50, 16));
-    for (int i = 0; i < 3; ++i)
-        setMarkFont(i, m_markFonts[size_t(i)]);
+    for (int i = 0; i < 3; ++i) {
+        // The defaults of the stored fonts, colours included, until a restore replaces them.
+        const FontValue mark = settingDefaultFont(markFontProperties[size_t(i)]);
+        QLabel* label = markLabel(i);
+        QFont font = label->font();
+        applyFontValue(mark, font);
+        label->setFont(font);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, colorFromBgr(mark.color));
+        label->setPalette(p);
+    }
     layout->addWidget(pOptions);
 
     // Bottom strip.
@@ -402,17 +399,10 @@ void TformStatistic::bindStorage()
         return;
     storage = std::make_unique<FormStorage>(
         m_services.settings, Settings::sectionStatistic, /*active=*/true, /*hasPosition=*/false);
-    storage->bindBool(
-        QStringLiteral("rbAmer.Checked"), [this] { return rbAmer->isChecked(); },
-        [this](bool on) { rbAmer->setChecked(on); });
-    storage->bindBool(
-        QStringLiteral("rbEuro.Checked"), [this] { return rbEuro->isChecked(); },
-        [this](bool on) { rbEuro->setChecked(on); });
-    for (int i = 0; i < 3; ++i) {
-        storage->bindFont(
-            markFontProperties[size_t(i)], [this, i] { return markFont(i); },
-            [this, i](const FontValue& font) { setMarkFont(i, font); });
-    }
+    bindRadioButton(*storage, rbAmer);
+    bindRadioButton(*storage, rbEuro);
+    for (QLabel* label : { lMark1, lMark2, lMark3 })
+        bindLabelFont(*storage, label);
     storage->bindSpin(
         QStringLiteral("edMark2.Value"), [this] { return edMark2->value(); },
         [this](int value) { edMark2->setValue(value); });
@@ -431,34 +421,6 @@ QLabel* TformStatistic::markLabel(int index) const
     default:
         return lMark3;
     }
-}
-
-FontValue TformStatistic::markFont(int index) const
-{
-    FontValue font = m_markFonts[size_t(index)];
-    font.color = storedFromColor(markColorOf(markLabel(index)));
-    return font;
-}
-
-void TformStatistic::setMarkFont(int index, const FontValue& font)
-{
-    m_markFonts[size_t(index)] = font;
-    QLabel* label = markLabel(index);
-    QFont qfont = label->font();
-    qfont.setFamily(font.name);
-    if (font.size > 0)
-        qfont.setPointSize(font.size);
-    else if (font.height < 0)
-        qfont.setPixelSize(-font.height);
-    qfont.setBold(font.bold);
-    qfont.setItalic(font.italic);
-    qfont.setUnderline(font.underline);
-    qfont.setStrikeOut(font.strikeOut);
-    label->setFont(qfont);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colorFromStored(font.color));
-    label->setPalette(p);
-    RxDrawGrid->invalidate();
 }
 
 QColor TformStatistic::markColorOf(const QLabel* label)

@@ -7,12 +7,10 @@
 #include "core/datetime.h"
 #include "core/services.h"
 #include "core/statistics.h"
-#include "core/valueforms.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QDialog>
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -162,13 +160,8 @@ private:
     // Draws a text as the grid does: the whole rectangle in `background`, the text centred.
     void drawCellText(QPainter& painter, const QRect& rect, const QString& text,
         const QColor& textColor, const QColor& background, bool bold) const;
-    FontValue markFont(int index) const;
-    void setMarkFont(int index, const FontValue& font);
     QLabel* markLabel(int index) const;
 
     Services m_services;
     const TimeLog* m_timeLog;
-    // The stored fonts of the sample labels: the program changes only their colour, the
-    // other parts go back to the store as they came.
-    std::array<FontValue, 3> m_markFonts;
 };
