@@ -157,6 +157,8 @@ void TestLocaleTexts::timeText_data()
     QTest::newRow("24h 999 ms shows 0 s") << "de_DE" << (0.9994 * Second) << "00:00:00";
     QTest::newRow("24h just below a day wraps") << "de_DE" << (1.0 - 0.0004 * Second) << "00:00:00";
     QTest::newRow("24h several days") << "de_DE" << (3.0 + hms(5, 6, 7)) << "05:06:07";
+    QTest::newRow("24h negative shows its absolute fraction")
+        << "de_DE" << -hms(6, 0, 1) << "06:00:01";
     QTest::newRow("AM/PM midnight") << "en_US" << 0.0 << "12:00:00 AM";
     QTest::newRow("AM/PM day total") << "en_US" << hms(2, 15, 7) << "2:15:07 AM";
     QTest::newRow("AM/PM afternoon") << "en_US" << hms(14, 30, 0) << "2:30:00 PM";
