@@ -1,0 +1,244 @@
+// The health reminders on the main window's counting tick, with the real Options dialog
+// and popup, a fake clock and a fake sound player.
+
+#include "core/localetexts.h"
+#include "core/timelog.h"
+#include "forms/errorbox.h"
+#include "forms/filenameedit.h"
+#include "forms/forms.h"
+#include "forms/main.h"
+#include "forms/messg.h"
+#include "forms/options.h"
+#include "forms/spinedit.h"
+#include "tests/support/fakes.h"
+#include "tests/support/memorysettingsstore.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QDate Day(2026, 3, 11);
+}
+
+class TestRemindersMain : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void breakAtTheStepOfTheDayTotal();
+    void dailyLimitWinsThenRepeats();
+    void messageOrSoundAlone_data();
+    void messageOrSoundAlone();
+    void heldWhileOptionsHaveUnappliedChanges();
+    void unplayableSoundSkipsThePopup();
+
+private:
+    // Starts the program for "tester" with a stored day total and starts counting.
+    void startCounting(const QString& storedTotal);
+    void setOption(const QString& valueName, const QString& value)
+    {
+        settings.sections[QStringLiteral("Options")][valueName] = value;
+    }
+    // One counting tick as the timer runs it, errors going to the error box.
+    void tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i) {
+            clock->advanceMs(500);
+            runGuarded([this] { w->TimerHourvaneTimer(); });
+        }
+    }
+    QString elapsed() const { return hv::timeText(w->RunningTotal()); }
+    QString sound(const QString& name)
+    {
+        const QString path = dir->filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        return path;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeClock> clock;
+    FakeScreenSaverProbe saver;
+    FakeTrayIcon tray;
+    FakeLogonName logon;
+    FakeSoundPlayer player;
+    MemorySettingsStore settings;
+    std::unique_ptr<TformOptions> options;
+    std::unique_ptr<TFormMessage> popup;
+    std::unique_ptr<TformHourvane> w;
+    QStringList errors;
+};
+
+void TestRemindersMain::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    saver = FakeScreenSaverProbe();
+    player = FakeSoundPlayer();
+    settings = MemorySettingsStore();
+    setOption(QStringLiteral("cbAutoHide_Checked"), QStringLiteral("False"));
+    errors.clear();
+    setErrorBoxHandler([this](const QString& text) { errors.append(text); });
+}
+
+void TestRemindersMain::cleanup()
+{
+    formHourvane = nullptr;
+    formOptions = nullptr;
+    FormMessage = nullptr;
+    w.reset();
+    popup.reset();
+    options.reset();
+    setErrorBoxHandler({});
+    dir.reset();
+}
+
+void TestRemindersMain::startCounting(const QString& storedTotal)
+{
+    QFile log(dir->filePath(QStringLiteral("hourvane.txt")));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write(hv::dayKey(QStringLiteral("tester"), hv::fromDate(Day)).toUtf8() + "="
+        + storedTotal.toUtf8() + "\r\n");
+    log.close();
+
+    clock = std::make_unique<FakeClock>(QDateTime(Day, QTime(10, 0)));
+    Services services;
+    services.clock = clock.get();
+    services.screenSaver = &saver;
+    services.tray = &tray;
+    services.logon = &logon;
+    services.settings = &settings;
+    services.sound = &player;
+    services.executablePath = dir->filePath(QStringLiteral("hourvane"));
+    w = std::make_unique<TformHourvane>(services);
+    w->TimerHourvane->stop();
+    formHourvane = w.get();
+    options = std::make_unique<TformOptions>(services);
+    formOptions = options.get();
+    popup = std::make_unique<TFormMessage>();
+    FormMessage = popup.get();
+    w->show();
+    QTRY_VERIFY(!w->FirstActivation);
+    w->btStartClick();
+    QVERIFY(w->WorkRunning);
+    QCOMPARE(elapsed(), storedTotal);
+}
+
+void TestRemindersMain::breakAtTheStepOfTheDayTotal()
+{
+    const QString breakSound = sound(QStringLiteral("break.wav"));
+    setOption(QStringLiteral("edRemindEverySound_Text"), breakSound);
+    startCounting(QStringLiteral("00:29:50"));
+    tick(19);
+    QCOMPARE(elapsed(), QStringLiteral("00:29:59"));
+    QVERIFY(player.played.isEmpty());
+    QVERIFY(!popup->isVisible());
+
+    tick(); // 0:30:00 on a whole second since the save
+    QCOMPARE(player.played, QStringList { breakSound });
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->lMessage->text(), QStringLiteral("Take a break for 5 minutes"));
+    QCOMPARE(popup->windowTitle(),
+        QStringLiteral("Hourvane ") + hv::timeText(hv::toDateTime(clock->now())));
+
+    tick(); // 0:30:00.5: the half tick fires nothing
+    tick(2); // 0:30:01
+    QCOMPARE(player.played.size(), 1);
+    QVERIFY(errors.isEmpty());
+}
+
+void TestRemindersMain::dailyLimitWinsThenRepeats()
+{
+    const QString breakSound = sound(QStringLiteral("break.wav"));
+    const QString limitSound = sound(QStringLiteral("limit.wav"));
+    setOption(QStringLiteral("edRemindEverySound_Text"), breakSound);
+    setOption(QStringLiteral("edRemindDoneSound_Text"), QLatin1Char('"') + limitSound + '"');
+    setOption(QStringLiteral("cbRemindDoneAgain_Checked"), QStringLiteral("True"));
+    startCounting(QStringLiteral("05:59:58"));
+    tick(4); // 6:00:00: break and limit both due
+    QCOMPARE(player.played, QStringList { limitSound });
+    QCOMPARE(
+        popup->lMessage->text(), QStringLiteral("You have worked enough. Take a rest for today"));
+    popup->BitBtn1->click();
+
+    tick(2 * 600); // 6:10:00: the repeat
+    QCOMPARE(elapsed(), QStringLiteral("06:10:00"));
+    QCOMPARE(player.played, (QStringList { limitSound, limitSound }));
+    QVERIFY(popup->isVisible());
+    QVERIFY(errors.isEmpty());
+}
+
+void TestRemindersMain::messageOrSoundAlone_data()
+{
+    QTest::addColumn<bool>("withSound");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("sound alone") << true << "";
+    QTest::newRow("popup alone") << false << "Stretch";
+    QTest::newRow("neither") << false << "";
+}
+
+void TestRemindersMain::messageOrSoundAlone()
+{
+    QFETCH(bool, withSound);
+    QFETCH(QString, message);
+    const QString breakSound = sound(QStringLiteral("break.wav"));
+    startCounting(QStringLiteral("00:59:59"));
+    // Edits in the dialog take effect at once, applied or not.
+    options->edRemindEverySound->setText(withSound ? breakSound : QString());
+    options->edRemindEveryMessage->setText(message);
+    tick(2);
+    QCOMPARE(player.played, withSound ? QStringList { breakSound } : QStringList {});
+    QCOMPARE(popup->isVisible(), !message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(popup->lMessage->text(), message);
+    QVERIFY(errors.isEmpty());
+}
+
+void TestRemindersMain::heldWhileOptionsHaveUnappliedChanges()
+{
+    startCounting(QStringLiteral("00:29:59"));
+    options->show();
+    options->edRemindEveryMessage->setText(QStringLiteral("Walk around"));
+    QVERIFY(options->btApply->isEnabled());
+    tick(2); // 0:30:00 while the dialog shows unapplied changes
+    QVERIFY(!popup->isVisible());
+
+    // Applied, the dialog still open: the reminders test again.
+    options->btApply->click();
+    tick(2 * 1800); // 1:00:00
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->lMessage->text(), QStringLiteral("Walk around"));
+    options->hide();
+    QVERIFY(errors.isEmpty());
+}
+
+void TestRemindersMain::unplayableSoundSkipsThePopup()
+{
+    const QString noise = sound(QStringLiteral("noise.wav"));
+    setOption(QStringLiteral("edRemindEverySound_Text"), noise);
+    player.failText = QStringLiteral("'noise.wav' is not a wave file");
+    startCounting(QStringLiteral("00:29:59"));
+    tick();
+    const int probes = saver.calls;
+    tick(); // 0:30:00
+    QCOMPARE(errors, QStringList { QStringLiteral("'noise.wav' is not a wave file.") });
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(saver.calls, probes); // the rest of that tick is skipped
+    QVERIFY(w->WorkRunning);
+    tick(2);
+    QCOMPARE(elapsed(), QStringLiteral("00:30:01"));
+    QCOMPARE(saver.calls, probes + 2);
+    QCOMPARE(errors.size(), 1);
+}
+
+QTEST_MAIN(TestRemindersMain)
+#include "tst_reminders_main.moc"
