@@ -52,6 +52,22 @@ int countPixels(const QImage& image, const QRect& rect, const QColor& color, int
     return n;
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestStatistic : public QObject
@@ -319,7 +335,10 @@ void TestStatistic::saveWhileOpenShowsAtOnce()
     QVERIFY(countPixels(before, upper, grey, 20) > 5);
 
     setValue(QStringLiteral("ann"), wednesday, QStringLiteral("6:30:00"));
+    QCoreApplication::processEvents();
+    PaintCounter counter(form->RxDrawGrid->viewport());
     form->RepaintCalendar();
+    QTRY_VERIFY(counter.paints > 0);
     QCOMPARE(form->calendarCell(todayColumn, todayRow).value, QStringLiteral("6:30:00"));
     const QImage after = form->RxDrawGrid->viewport()->grab().toImage();
     QVERIFY(countPixels(after, lower, black) > 5);
