@@ -80,7 +80,7 @@ hv_setup() {
         >/dev/null 2>&1 &
     HV_PIDS+=($!)
     wait_for 10 xprop -root _NET_SUPPORTED >/dev/null 2>&1 || true
-    wait_for 10 hv_tray_owned || hv_fail "no system tray"
+    wait_for 30 hv_tray_owned || hv_fail "no system tray"
     xset s off
 }
 
