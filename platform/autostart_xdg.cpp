@@ -20,7 +20,7 @@ QString XdgAutoStart::entryPath() const
 {
     QString home = m_configHome;
     if (home.isEmpty()) {
-        // The base directory spec ignores a relative XDG_CONFIG_HOME.
+        // XDG base directories ignore a relative XDG_CONFIG_HOME.
         home = qEnvironmentVariable("XDG_CONFIG_HOME");
         if (home.isEmpty() || QDir::isRelativePath(home))
             home = QDir::homePath() + QStringLiteral("/.config");
