@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -177,6 +178,7 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
     setObjectName(QStringLiteral("formOptions"));
     setWindowTitle(QStringLiteral("Options"));
     QFont f = font();
+    // The layout is in fixed pixels, laid out for a narrow 8-point font.
     f.setPixelSize(11);
     setFont(f);
     setFixedSize(ClientWidth, ClientHeight);
@@ -194,7 +196,10 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
         auto* cb = new QCheckBox(text, parent);
         cb->setObjectName(QLatin1String(name));
         // The caption keeps its place; it may grow to the right where the font is wider.
-        cb->setGeometry(r.x(), r.y(), qMax(r.width(), cb->sizeHint().width()), r.height());
+        const int needed = cb->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, cb)
+            + cb->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, cb)
+            + cb->fontMetrics().horizontalAdvance(text) + 2;
+        cb->setGeometry(r.x(), r.y(), qMax(r.width(), needed), r.height());
         cb->setStatusTip(hint);
         return cb;
     };
@@ -259,7 +264,8 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
     Notebook->setGeometry(
         ListWidth, 0, ClientWidth - ListWidth - PanelWidth, ClientHeight - StatusHeight);
 
-    auto* pageGeneral = new QWidget;
+    // The pages are parented at once, so that their controls measure in the dialog's font.
+    auto* pageGeneral = new QWidget(Notebook);
     pageGeneral->setObjectName(QStringLiteral("General"));
     GroupBox1 = new QGroupBox(QStringLiteral("Hourvane"), pageGeneral);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -283,7 +289,7 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
         GroupBox1, "Label2", QStringLiteral("min."), edSaveTime->geometry().right() + 3, 170);
     Notebook->addWidget(pageGeneral);
 
-    auto* pageShedule = new QWidget;
+    auto* pageShedule = new QWidget(Notebook);
     pageShedule->setObjectName(QStringLiteral("Shedule"));
     GroupBox2 = new QGroupBox(QStringLiteral("Health alarm"), pageShedule);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -326,9 +332,33 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
         GroupBox2, "btPlay1", Picture::Play, QRect(296, 268, 19, 21), QStringLiteral("Play"));
     btStop1 = toolButton(
         GroupBox2, "btStop1", Picture::Stop, QRect(315, 268, 18, 21), QStringLiteral("Stop"));
+    // Where this platform's font is wider than the layout's, a control that follows a
+    // caption on its row moves right to keep the caption readable; edits keep their right edge.
+    auto follow = [](QWidget* caption, QWidget* w, int minX, bool keepRight) {
+        const int x = qMax(minX, caption->geometry().right() + 4);
+        const QRect r = w->geometry();
+        if (x <= r.x())
+            return;
+        if (keepRight)
+            w->setGeometry(x, r.y(), r.right() + 1 - x, r.height());
+        else
+            w->move(x, r.y());
+    };
+    follow(cbRemindEvery, edRemindEvery, 157, false);
+    follow(edRemindEvery, Label15, 210, false);
+    const int limitX
+        = qMax(cbRemindDone->geometry().right(), cbRemindDoneAgain->geometry().right()) + 4;
+    follow(cbRemindDone, edRemindDone, limitX, false);
+    follow(edRemindDone, Label11, 236, false);
+    follow(cbRemindDoneAgain, edRemindDoneAgain, limitX, false);
+    follow(edRemindDoneAgain, Label13, 245, false);
+    follow(Label16, edRemindEveryMessage, 75, true);
+    follow(Label12, edRemindDoneMessage, 75, true);
+    follow(Label17, edRemindEverySound, 85, true);
+    follow(Label14, edRemindDoneSound, 85, true);
     Notebook->addWidget(pageShedule);
 
-    auto* pageAbout = new QWidget;
+    auto* pageAbout = new QWidget(Notebook);
     pageAbout->setObjectName(QStringLiteral("About"));
     Image1 = new QLabel(pageAbout);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -457,6 +487,12 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
     connect(btPlay1, &QToolButton::clicked, this, guarded([this] { btPlayClick(btPlay1); }));
     connect(btStop, &QToolButton::clicked, this, guarded([this] { btStopClick(); }));
     connect(btStop1, &QToolButton::clicked, this, guarded([this] { btStopClick(); }));
+
+    // A click between the items must not leave the list without a selected item.
+    connect(ListView, &QListWidget::itemSelectionChanged, this, [this] {
+        if (ListView->selectedItems().isEmpty() && ListView->currentItem())
+            ListView->currentItem()->setSelected(true);
+    });
 
     ListView->setCurrentRow(0);
 }
