@@ -703,10 +703,10 @@ void TformHourvane::edUserKeyPress(int key)
 
 void TformHourvane::repaintStatisticGrid()
 {
-    if (!formStatistic || !formStatistic->RxDrawGrid)
+    if (!formStatistic)
         return;
     try {
-        formStatistic->RxDrawGrid->invalidate();
+        formStatistic->RepaintCalendar();
     } catch (...) {
         // A calendar that cannot repaint must not fail the save that asked for it.
     }
