@@ -77,6 +77,7 @@ WaveFileInfo checkWaveFile(const QString& path)
             // The player reads the format before the samples.
             if (!haveFormat)
                 fail(path, QStringLiteral("it has no format before its sound data"));
+            wave.dataOffset = file.pos();
             wave.dataBytes = qMin<qint64>(size, file.size() - file.pos());
             if (wave.dataBytes <= 0)
                 fail(path, QStringLiteral("it has no sound data"));
@@ -90,4 +91,50 @@ WaveFileInfo checkWaveFile(const QString& path)
     if (!haveFormat)
         fail(path, QStringLiteral("it has no format chunk"));
     fail(path, QStringLiteral("it has no sound data"));
+}
+
+QByteArray paddedWave(const QString& path, const WaveFileInfo& wave, int silenceMs)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(wave.dataOffset))
+        fail(path, file.errorString());
+    const QByteArray samples = file.read(wave.dataBytes);
+    if (samples.size() != wave.dataBytes)
+        fail(path, QStringLiteral("the file is cut off in its sound data"));
+
+    const int frameBytes = wave.channels * wave.bitsPerSample / 8;
+    const qint64 silenceFrames = qint64(wave.sampleRate) * qMax(0, silenceMs) / 1000;
+    // 8-bit samples are unsigned: their silence is the middle value.
+    const char silence = wave.bitsPerSample == 8 ? char(0x80) : char(0);
+    const qint64 dataBytes = samples.size() + silenceFrames * frameBytes;
+
+    QByteArray out;
+    out.reserve(44 + dataBytes + 1);
+    const auto put16 = [&out](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
+    const auto put32 = [&out](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    out.append("RIFF", 4);
+    put32(quint32(36 + dataBytes + (dataBytes & 1)));
+    out.append("WAVEfmt ", 8);
+    put32(16);
+    put16(FormatPcm);
+    put16(quint16(wave.channels));
+    put32(quint32(wave.sampleRate));
+    put32(quint32(wave.sampleRate * frameBytes));
+    put16(quint16(frameBytes));
+    put16(quint16(wave.bitsPerSample));
+    out.append("data", 4);
+    put32(quint32(dataBytes));
+    out.append(samples);
+    out.append(QByteArray(silenceFrames * frameBytes, silence));
+    if (dataBytes & 1)
+        out.append('\0');
+    return out;
 }

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void refused();
     void refusesFolder();
     void acceptsCommittedFixture();
+    void padded_data() { playable_data(); }
+    void padded();
 
 private:
     QString write(const QString& name, const QByteArray& content)
@@ -120,6 +122,30 @@ void TestWaveFile::playable()
     QCOMPARE(info.sampleRate, rate);
     QCOMPARE(info.bitsPerSample, bits);
     QCOMPARE(info.dataBytes, dataBytes);
+}
+
+// The padded copy keeps format and samples, then holds 100 ms of silence.
+void TestWaveFile::padded()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, channels);
+    QFETCH(int, rate);
+    QFETCH(int, bits);
+    QFETCH(qint64, dataBytes);
+    const QString path = write(QStringLiteral("orig.wav"), content);
+    const WaveFileInfo original = checkWaveFile(path);
+    const QByteArray copy = paddedWave(path, original, 100);
+    const QString copyPath = write(QStringLiteral("padded.wav"), copy);
+
+    const WaveFileInfo info = checkWaveFile(copyPath);
+    QCOMPARE(info.channels, channels);
+    QCOMPARE(info.sampleRate, rate);
+    QCOMPARE(info.bitsPerSample, bits);
+    const qint64 silenceBytes = qint64(rate) / 10 * channels * bits / 8;
+    QCOMPARE(info.dataBytes, dataBytes + silenceBytes);
+    QCOMPARE(copy.mid(info.dataOffset, dataBytes), samples(int(dataBytes)));
+    const char quiet = bits == 8 ? char(0x80) : char(0);
+    QCOMPARE(copy.mid(info.dataOffset + dataBytes, silenceBytes), QByteArray(silenceBytes, quiet));
 }
 
 void TestWaveFile::refused_data()
