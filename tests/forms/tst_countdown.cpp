@@ -3,6 +3,7 @@
 #include "forms/inputstrings.h"
 #include "forms/main.h"
 #include "forms/statusbar.h"
+#include "tests/forms/pickeranswer.h"
 #include "tests/support/fakes.h"
 
 #include <QAction>
@@ -18,8 +19,6 @@
 #include <QToolButton>
 #include <functional>
 #include <memory>
-
-using Script = std::function<void(TformInputStrings&)>;
 
 namespace {
 const QDateTime Start(QDate(2026, 3, 11), QTime(14, 30, 20));
@@ -103,19 +102,7 @@ void TestCountDownPanel::setFields(
 
 void TestCountDownPanel::pick(const Script& script, const std::function<void()>& call)
 {
-    m_scriptRan = false;
-    m_leftOpen = false;
-    TformInputStrings* dialog = picker.get();
-    QTimer::singleShot(0, this, [this, dialog, script] {
-        if (QApplication::activeModalWidget() == dialog) {
-            m_scriptRan = true;
-            script(*dialog);
-        }
-        if (dialog->isVisible()) {
-            m_leftOpen = true;
-            dialog->reject();
-        }
-    });
+    answerPicker(this, picker.get(), script, m_scriptRan, m_leftOpen);
     call();
 }
 

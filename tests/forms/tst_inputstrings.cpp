@@ -1,5 +1,6 @@
 #include "controls/catctl97.h"
 #include "forms/inputstrings.h"
+#include "tests/forms/pickeranswer.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -10,8 +11,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
-
-using Script = std::function<void(TformInputStrings&)>;
 
 class TestInputStrings : public QObject
 {
@@ -73,19 +72,7 @@ void TestInputStrings::cleanup()
 QString TestInputStrings::pick(
     const QStringList& list, bool canEdit, const Script& script, const QString& caption)
 {
-    m_scriptRan = false;
-    m_leftOpen = false;
-    TformInputStrings* dialog = m_dialog;
-    QTimer::singleShot(0, this, [this, dialog, script] {
-        if (QApplication::activeModalWidget() == dialog) {
-            m_scriptRan = true;
-            script(*dialog);
-        }
-        if (dialog->isVisible()) {
-            m_leftOpen = true;
-            dialog->reject();
-        }
-    });
+    answerPicker(this, m_dialog, script, m_scriptRan, m_leftOpen);
     return m_dialog->PickString(caption, list, canEdit);
 }
 

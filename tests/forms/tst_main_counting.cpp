@@ -11,8 +11,7 @@
 #include "forms/options.h"
 #include "forms/spinedit.h"
 #include "forms/statusbar.h"
-#include "tests/support/fakes.h"
-#include "tests/support/memorysettingsstore.h"
+#include "tests/forms/mainwindowfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,17 +20,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 namespace {
 const QDate Day1(2026, 3, 11);
 const QDate Day2(2026, 3, 12);
 }
 
-class TestMainCounting : public QObject
+class TestMainCounting : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -69,16 +66,13 @@ private Q_SLOTS:
     void userNameWithEquals();
 
 private:
-    // Creates the windows; the tick timer is stopped so that only the test ticks.
-    void create(const QDateTime& start = QDateTime(Day1, QTime(9, 0)));
-    // Shows the main window and lets its first activation run.
-    void startUp();
-    void setOption(const QString& valueName, const QString& value)
+    // A case that has not created the windows starts on Day1 at 9:00.
+    void startUp()
     {
-        settings.sections[QStringLiteral("Options")][valueName] = value;
+        if (!w)
+            create(QDateTime(Day1, QTime(9, 0)));
+        MainWindowFixture::startUp();
     }
-    void writeLog(const QByteArray& bytes);
-    QByteArray logBytes() const;
     // The day total stored in the file for tester on a day; empty when there is no line.
     QString stored(const QDate& day, const QString& user = QStringLiteral("tester")) const;
     void tick(int count = 1);
@@ -89,81 +83,11 @@ private:
     {
         return hv::dayKey(user, hv::fromDate(day));
     }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakeClock> clock;
-    FakeScreenSaverProbe saver;
-    FakeTrayIcon tray;
-    FakeLogonName logon;
-    MemorySettingsStore settings;
-    std::unique_ptr<TformOptions> options;
-    std::unique_ptr<TformHourvane> w;
-    QStringList errors;
 };
 
-void TestMainCounting::init()
-{
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    saver = FakeScreenSaverProbe();
-    tray = FakeTrayIcon();
-    logon = FakeLogonName();
-    settings = MemorySettingsStore();
-    // Most cases watch the window: no auto hide unless a case asks for it.
-    setOption(QStringLiteral("cbAutoHide_Checked"), QStringLiteral("False"));
-    errors.clear();
-    setErrorBoxHandler([this](const QString& text) { errors.append(text); });
-}
+void TestMainCounting::init() { setUpFixture(); }
 
-void TestMainCounting::cleanup()
-{
-    formHourvane = nullptr;
-    formOptions = nullptr;
-    w.reset();
-    options.reset();
-    setErrorBoxHandler({});
-    dir.reset();
-}
-
-void TestMainCounting::create(const QDateTime& start)
-{
-    clock = std::make_unique<FakeClock>(start);
-    Services services;
-    services.clock = clock.get();
-    services.screenSaver = &saver;
-    services.tray = &tray;
-    services.logon = &logon;
-    services.settings = &settings;
-    services.executablePath = dir->filePath(QStringLiteral("hourvane"));
-    w = std::make_unique<TformHourvane>(services);
-    w->TimerHourvane->stop();
-    formHourvane = w.get();
-    options = std::make_unique<TformOptions>(services);
-    formOptions = options.get();
-}
-
-void TestMainCounting::startUp()
-{
-    if (!w)
-        create();
-    w->show();
-    QTRY_VERIFY(!w->FirstActivation);
-}
-
-void TestMainCounting::writeLog(const QByteArray& bytes)
-{
-    QFile file(dir->filePath(QStringLiteral("hourvane.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray TestMainCounting::logBytes() const
-{
-    QFile file(dir->filePath(QStringLiteral("hourvane.txt")));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
+void TestMainCounting::cleanup() { tearDownFixture(); }
 
 QString TestMainCounting::stored(const QDate& day, const QString& user) const
 {

@@ -2,13 +2,11 @@
 // switch, the tray icon and its menu, hiding and restoring with the stored place.
 
 #include "controls/catctl97.h"
-#include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/main.h"
 #include "forms/options.h"
 #include "forms/statusbar.h"
-#include "tests/support/fakes.h"
-#include "tests/support/memorysettingsstore.h"
+#include "tests/forms/mainwindowfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,13 +16,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <memory>
 
-class TestMainFrame : public QObject
+class TestMainFrame : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -55,66 +51,15 @@ private Q_SLOTS:
     void trayStartFromCountDown_data();
     void trayStartFromCountDown();
     void closeSavesAndEnds();
-
-private:
-    void startUp();
-    QString option(const QString& name) const
-    {
-        return settings.sections.value(QStringLiteral("Options")).value(name);
-    }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakeClock> clock;
-    FakeScreenSaverProbe saver;
-    FakeTrayIcon tray;
-    FakeLogonName logon;
-    MemorySettingsStore settings;
-    std::unique_ptr<TformOptions> options;
-    std::unique_ptr<TformHourvane> w;
-    QStringList errors;
 };
 
 void TestMainFrame::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    saver = FakeScreenSaverProbe();
-    tray = FakeTrayIcon();
-    settings = MemorySettingsStore();
-    settings.sections[QStringLiteral("Options")][QStringLiteral("cbAutoHide_Checked")]
-        = QStringLiteral("False");
-    errors.clear();
-    setErrorBoxHandler([this](const QString& text) { errors.append(text); });
-
-    clock = std::make_unique<FakeClock>(QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
-    Services services;
-    services.clock = clock.get();
-    services.screenSaver = &saver;
-    services.tray = &tray;
-    services.logon = &logon;
-    services.settings = &settings;
-    services.executablePath = dir->filePath(QStringLiteral("hourvane"));
-    w = std::make_unique<TformHourvane>(services);
-    w->TimerHourvane->stop();
-    formHourvane = w.get();
-    options = std::make_unique<TformOptions>(services);
-    formOptions = options.get();
+    setUpFixture();
+    create(QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
 }
 
-void TestMainFrame::cleanup()
-{
-    formHourvane = nullptr;
-    formOptions = nullptr;
-    w.reset();
-    options.reset();
-    setErrorBoxHandler({});
-    dir.reset();
-}
-
-void TestMainFrame::startUp()
-{
-    w->show();
-    QTRY_VERIFY(!w->FirstActivation);
-}
+void TestMainFrame::cleanup() { tearDownFixture(); }
 
 void TestMainFrame::layout_data()
 {
@@ -225,8 +170,7 @@ void TestMainFrame::placedBottomRight()
 
 void TestMainFrame::storedPlaceAtShowing()
 {
-    settings.sections[QStringLiteral("Options")][QStringLiteral("NormPos")]
-        = QStringLiteral("100,200,300,400");
+    setOption(QStringLiteral("NormPos"), QStringLiteral("100,200,300,400"));
     startUp();
     QCOMPARE(w->pos(), QPoint(100, 200));
     QCOMPARE(w->size(), QSize(132, 78));
@@ -234,10 +178,8 @@ void TestMainFrame::storedPlaceAtShowing()
 
 void TestMainFrame::storedServiceAfterFirstActivation()
 {
-    settings.sections[QStringLiteral("Options")][QStringLiteral("mnServiceHourvane_Checked")]
-        = QStringLiteral("False");
-    settings.sections[QStringLiteral("Options")][QStringLiteral("mnServiceCountDown_Checked")]
-        = QStringLiteral("True");
+    setOption(QStringLiteral("mnServiceHourvane_Checked"), QStringLiteral("False"));
+    setOption(QStringLiteral("mnServiceCountDown_Checked"), QStringLiteral("True"));
     QVERIFY(w->pFormHourvane->isVisibleTo(w.get()));
     w->show();
     // Restored at the showing, shown only by the first activation.

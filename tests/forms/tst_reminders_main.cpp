@@ -10,24 +10,21 @@
 #include "forms/messg.h"
 #include "forms/options.h"
 #include "forms/spinedit.h"
-#include "tests/support/fakes.h"
-#include "tests/support/memorysettingsstore.h"
+#include "tests/forms/mainwindowfixture.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <memory>
 
 namespace {
 const QDate Day(2026, 3, 11);
 }
 
-class TestRemindersMain : public QObject
+class TestRemindersMain : public QObject, private MainWindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -44,10 +41,6 @@ private Q_SLOTS:
 private:
     // Starts the program for "tester" with a stored day total and starts counting.
     void startCounting(const QString& storedTotal);
-    void setOption(const QString& valueName, const QString& value)
-    {
-        settings.sections[QStringLiteral("Options")][valueName] = value;
-    }
     // One counting tick as the timer runs it, errors going to the error box.
     void tick(int count = 1)
     {
@@ -65,69 +58,25 @@ private:
         return path;
     }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakeClock> clock;
-    FakeScreenSaverProbe saver;
-    FakeTrayIcon tray;
-    FakeLogonName logon;
     FakeSoundPlayer player;
-    MemorySettingsStore settings;
-    std::unique_ptr<TformOptions> options;
-    std::unique_ptr<TFormMessage> popup;
-    std::unique_ptr<TformHourvane> w;
-    QStringList errors;
 };
 
 void TestRemindersMain::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    saver = FakeScreenSaverProbe();
+    setUpFixture();
     player = FakeSoundPlayer();
-    settings = MemorySettingsStore();
-    setOption(QStringLiteral("cbAutoHide_Checked"), QStringLiteral("False"));
-    errors.clear();
-    setErrorBoxHandler([this](const QString& text) { errors.append(text); });
+    services.sound = &player;
 }
 
-void TestRemindersMain::cleanup()
-{
-    formHourvane = nullptr;
-    formOptions = nullptr;
-    FormMessage = nullptr;
-    w.reset();
-    popup.reset();
-    options.reset();
-    setErrorBoxHandler({});
-    dir.reset();
-}
+void TestRemindersMain::cleanup() { tearDownFixture(); }
 
 void TestRemindersMain::startCounting(const QString& storedTotal)
 {
-    QFile log(dir->filePath(QStringLiteral("hourvane.txt")));
-    QVERIFY(log.open(QIODevice::WriteOnly));
-    log.write(hv::dayKey(QStringLiteral("tester"), hv::fromDate(Day)).toUtf8() + "="
+    writeLog(hv::dayKey(QStringLiteral("tester"), hv::fromDate(Day)).toUtf8() + "="
         + storedTotal.toUtf8() + "\r\n");
-    log.close();
-
-    clock = std::make_unique<FakeClock>(QDateTime(Day, QTime(10, 0)));
-    Services services;
-    services.clock = clock.get();
-    services.screenSaver = &saver;
-    services.tray = &tray;
-    services.logon = &logon;
-    services.settings = &settings;
-    services.sound = &player;
-    services.executablePath = dir->filePath(QStringLiteral("hourvane"));
-    w = std::make_unique<TformHourvane>(services);
-    w->TimerHourvane->stop();
-    formHourvane = w.get();
-    options = std::make_unique<TformOptions>(services);
-    formOptions = options.get();
-    popup = std::make_unique<TFormMessage>();
-    FormMessage = popup.get();
-    w->show();
-    QTRY_VERIFY(!w->FirstActivation);
+    create(QDateTime(Day, QTime(10, 0)));
+    createPopup();
+    startUp();
     w->btStartClick();
     QVERIFY(w->WorkRunning);
     QCOMPARE(elapsed(), storedTotal);

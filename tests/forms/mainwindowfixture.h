@@ -1,0 +1,129 @@
+#pragma once
+
+// The main window and its Options dialog on fakes, for the tests that drive the whole window.
+// A test class derives from it, calls setUpFixture() from init() and tearDownFixture() from
+// cleanup(), and creates the windows once it has stored what its case needs (options, a time
+// log, further services).
+
+#include "core/services.h"
+#include "forms/errorbox.h"
+#include "forms/forms.h"
+#include "forms/main.h"
+#include "forms/messg.h"
+#include "forms/options.h"
+#include "tests/support/fakes.h"
+#include "tests/support/memorysettingsstore.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+class MainWindowFixture
+{
+protected:
+    // Fresh fakes in a fresh folder; errors are collected in place of the error box.
+    void setUpFixture()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        saver = FakeScreenSaverProbe();
+        tray = FakeTrayIcon();
+        logon = FakeLogonName();
+        settings = MemorySettingsStore();
+        // Most cases watch the window: no auto hide unless a case asks for it.
+        setOption(QStringLiteral("cbAutoHide_Checked"), QStringLiteral("False"));
+        errors.clear();
+        setErrorBoxHandler([this](const QString& text) { errors.append(text); });
+
+        services = Services();
+        services.screenSaver = &saver;
+        services.tray = &tray;
+        services.logon = &logon;
+        services.settings = &settings;
+        // The time log lives beside the executable.
+        services.executablePath = dir->filePath(QStringLiteral("hourvane"));
+    }
+
+    void tearDownFixture()
+    {
+        formHourvane = nullptr;
+        formOptions = nullptr;
+        FormMessage = nullptr;
+        w.reset();
+        popup.reset();
+        options.reset();
+        setErrorBoxHandler({});
+        dir.reset();
+    }
+
+    // Creates the main window and the Options dialog on a fake clock set at start; the tick
+    // timer is stopped so that only the test ticks.
+    void create(const QDateTime& start)
+    {
+        clock = std::make_unique<FakeClock>(start);
+        services.clock = clock.get();
+        w = std::make_unique<TformHourvane>(services);
+        w->TimerHourvane->stop();
+        formHourvane = w.get();
+        options = std::make_unique<TformOptions>(services);
+        formOptions = options.get();
+    }
+
+    // The reminders' popup.
+    void createPopup()
+    {
+        popup = std::make_unique<TFormMessage>();
+        FormMessage = popup.get();
+    }
+
+    // Shows the main window and lets its first activation run.
+    void startUp()
+    {
+        w->show();
+        QTRY_VERIFY(!w->FirstActivation);
+    }
+
+    void setOption(const QString& valueName, const QString& value)
+    {
+        settings.sections[QStringLiteral("Options")][valueName] = value;
+    }
+    QString option(const QString& valueName) const
+    {
+        return settings.sections.value(QStringLiteral("Options")).value(valueName);
+    }
+
+    QString logPath() const { return dir->filePath(QStringLiteral("hourvane.txt")); }
+    void writeLog(const QByteArray& bytes)
+    {
+        QFile file(logPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Empty when there is no time log.
+    QByteArray logBytes() const
+    {
+        QFile file(logPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return file.readAll();
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeClock> clock;
+    FakeScreenSaverProbe saver;
+    FakeTrayIcon tray;
+    FakeLogonName logon;
+    MemorySettingsStore settings;
+    // Wired to the fakes above by setUpFixture(); a case adds more before create().
+    Services services;
+    std::unique_ptr<TformOptions> options;
+    std::unique_ptr<TFormMessage> popup;
+    std::unique_ptr<TformHourvane> w;
+    QStringList errors;
+};
