@@ -10,13 +10,12 @@
 #include "forms/messg.h"
 #include "forms/options.h"
 #include "platform/autostart_xdg.h"
-#include "platform/beeper_qt.h"
 #include "platform/helpviewer.h"
 #include "platform/logonname_posix.h"
 #include "platform/qsettingsstore.h"
 #include "platform/screensaverprobe_x11.h"
 #include "platform/shell_qt.h"
-#include "platform/soundplayer_qt.h"
+#include "platform/soundmodule.h"
 #include "platform/systemclock.h"
 #include "platform/traysystem.h"
 
@@ -71,14 +70,15 @@ int main(int argc, char** argv)
 
     SystemClock clock;
     X11ScreenSaverProbe screenSaver;
-    QtSoundPlayer sound;
+    SoundModule soundModule(SoundModule::defaultFolders());
+    ModuleSoundPlayer sound(soundModule);
     QtTrayIcon tray;
     QSettingsStore settings;
     XdgAutoStart autoStart;
     PosixLogonName logon;
     HtmlHelpViewer help;
     QtShell shell;
-    QtBeeper beeper;
+    ModuleBeeper beeper(soundModule);
 
     Services services;
     services.clock = &clock;

@@ -53,6 +53,10 @@ hv_setup() {
     local helpfile
     helpfile="$(dirname "$HV_SOURCE_EXE")/hourvane.html"
     [ -f "$helpfile" ] && cp "$helpfile" "$HV_APP_DIR/"
+    # The sound module, loaded from beside the program at the first sound.
+    local module
+    module="$(dirname "$HV_SOURCE_EXE")/hourvane_sound.so"
+    [ -f "$module" ] && cp "$module" "$HV_APP_DIR/"
     export HOME=$HV_TMP/home
     export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
     export XDG_RUNTIME_DIR=$HV_TMP/runtime
