@@ -1,0 +1,216 @@
+// The single-instance socket as a plain Unix-domain socket: QtNetwork would cost the
+// program a dozen libraries at start for this one socket.
+
+#include "app/singleinstance.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray RestoreRequest = QByteArrayLiteral("restore\n");
+const QByteArray RestoreAnswer = QByteArrayLiteral("ok\n");
+// Only the user's own programs can connect; a longer line is not a request.
+constexpr int MaxRequestBytes = 64;
+
+bool fillAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray native = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (native.isEmpty() || size_t(native.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    return true;
+}
+
+int newSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0); }
+
+// 0 when connected, else the errno of the failure.
+int connectTo(int fd, const QString& path)
+{
+    sockaddr_un address;
+    if (!fillAddress(path, address))
+        return ENAMETOOLONG;
+    int result;
+    do
+        result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    while (result < 0 && errno == EINTR);
+    return result < 0 ? errno : 0;
+}
+
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    pollfd p { fd, events, 0 };
+    for (;;) {
+        const int result = ::poll(&p, 1, int(deadline.remainingTime()));
+        if (result > 0)
+            return true;
+        if (result == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+QString socketFolder()
+{
+    // The runtime folder is the user's alone; the temporary folder is shared, so the
+    // socket itself is made private there.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime;
+    return QDir::tempPath();
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& timeLogPath, QObject* parent)
+    : QObject(parent)
+    , m_name(serverNameFor(QDir::homePath(), timeLogPath))
+    , m_path(QDir(socketFolder()).filePath(m_name))
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_fd < 0)
+        return;
+    delete m_notifier;
+    ::close(m_fd);
+    ::unlink(QFile::encodeName(m_path).constData());
+}
+
+bool SingleInstance::askRunningToRestore(int timeoutMs)
+{
+    const int fd = newSocket();
+    if (fd < 0)
+        return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    bool answered = false;
+    if (connectTo(fd, m_path) == 0
+        && ::send(fd, RestoreRequest.constData(), size_t(RestoreRequest.size()), MSG_NOSIGNAL)
+            == RestoreRequest.size()) {
+        // The answer says the running program is alive and took the request.
+        QByteArray answer;
+        while (answer.size() < RestoreAnswer.size() && waitFor(fd, POLLIN, deadline)) {
+            char buffer[16];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            answer.append(buffer, int(n));
+        }
+        answered = answer.startsWith(RestoreAnswer);
+    }
+    ::close(fd);
+    return answered;
+}
+
+bool SingleInstance::listen()
+{
+    if (m_fd >= 0)
+        return true;
+    sockaddr_un address;
+    if (!fillAddress(m_path, address))
+        return false;
+    const int fd = newSocket();
+    if (fd < 0)
+        return false;
+
+    const auto bindPrivate = [&] {
+        // Made for the user alone from the start: no moment in which others could connect.
+        const mode_t oldMask = ::umask(077);
+        const int result = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        ::umask(oldMask);
+        return result == 0;
+    };
+    bool bound = bindPrivate();
+    if (!bound && errno == EADDRINUSE) {
+        // A socket left behind by a program that crashed: nobody answers on it. Only the
+        // user's own socket is removed, never another kind of file.
+        const int probe = newSocket();
+        const int failure = probe < 0 ? 0 : connectTo(probe, m_path);
+        if (probe >= 0)
+            ::close(probe);
+        struct stat info;
+        const QByteArray native = QFile::encodeName(m_path);
+        if (failure == ECONNREFUSED && ::lstat(native.constData(), &info) == 0
+            && S_ISSOCK(info.st_mode) && info.st_uid == ::getuid()) {
+            ::unlink(native.constData());
+            bound = bindPrivate();
+        }
+    }
+    if (!bound || ::listen(fd, 8) < 0) {
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    m_fd = fd;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
+    return true;
+}
+
+void SingleInstance::acceptConnections()
+{
+    for (;;) {
+        const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR)
+                continue;
+            return; // EAGAIN: all taken; anything else: try again at the next wake-up
+        }
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        notifier->setProperty("request", QByteArray());
+        connect(notifier, &QSocketNotifier::activated, this,
+            [this, fd, notifier] { serve(fd, notifier); });
+    }
+}
+
+void SingleInstance::serve(int fd, QSocketNotifier* notifier)
+{
+    QByteArray request = notifier->property("request").toByteArray();
+    bool done = false;
+    for (;;) {
+        char buffer[64];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        if (n <= 0) {
+            done = true; // closed by the other side, or broken
+            break;
+        }
+        request.append(buffer, int(n));
+        if (request.contains('\n') || request.size() > MaxRequestBytes) {
+            done = true;
+            break;
+        }
+    }
+    if (!done) {
+        notifier->setProperty("request", request);
+        return;
+    }
+    const bool restore = request.startsWith(RestoreRequest);
+    if (restore)
+        ::send(fd, RestoreAnswer.constData(), size_t(RestoreAnswer.size()),
+            MSG_NOSIGNAL | MSG_DONTWAIT);
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    ::close(fd);
+    if (restore && onRestore)
+        onRestore();
+}
