@@ -6,6 +6,11 @@ TStatusBar::TStatusBar(QWidget* parent)
     : QFrame(parent)
     , m_simpleLabel(new QLabel(this))
 {
+    // The panels are narrow by design (65 px for "Current day:", 50 px for "00:00:00"):
+    // the bar writes in 7 pt.
+    QFont small = font();
+    small.setPointSize(StatusFontPointSize);
+    setFont(small);
     m_simpleLabel->setObjectName(QStringLiteral("SimpleText"));
     m_simpleLabel->setFrameShape(QFrame::Panel);
     m_simpleLabel->setFrameShadow(QFrame::Sunken);
@@ -28,15 +33,9 @@ QLabel* TStatusBar::addPanel(int width, Qt::Alignment alignment)
     return label;
 }
 
-QString TStatusBar::panelText(int index) const
-{
-    return m_panels.at(index)->text();
-}
+QString TStatusBar::panelText(int index) const { return m_panels.at(index)->text(); }
 
-void TStatusBar::setPanelText(int index, const QString& text)
-{
-    m_panels.at(index)->setText(text);
-}
+void TStatusBar::setPanelText(int index, const QString& text) { m_panels.at(index)->setText(text); }
 
 void TStatusBar::setSimplePanel(bool on)
 {
@@ -47,15 +46,9 @@ void TStatusBar::setSimplePanel(bool on)
     layoutPanels();
 }
 
-QString TStatusBar::simpleText() const
-{
-    return m_simpleLabel->text();
-}
+QString TStatusBar::simpleText() const { return m_simpleLabel->text(); }
 
-void TStatusBar::setSimpleText(const QString& text)
-{
-    m_simpleLabel->setText(text);
-}
+void TStatusBar::setSimpleText(const QString& text) { m_simpleLabel->setText(text); }
 
 void TStatusBar::layoutPanels()
 {

@@ -13,6 +13,8 @@ class TStatusBar : public QFrame
 public:
     explicit TStatusBar(QWidget* parent = nullptr);
 
+    static constexpr int StatusFontPointSize = 7;
+
     // Adds a panel; width < 0 makes it take the rest of the bar.
     QLabel* addPanel(int width, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     int panelCount() const { return int(m_panels.size()); }
