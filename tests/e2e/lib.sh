@@ -63,9 +63,10 @@ hv_setup() {
     export LC_ALL=${HV_LOCALE:-C.UTF-8} LANG=${HV_LOCALE:-C.UTF-8}
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER || true
 
-    # The X server picks a free display and writes its number to fd 3.
+    # The X server picks a free display and writes its number to fd 3. Without -noreset it
+    # resets whenever its last client leaves, and hangs up on a client that connects then.
     local dfile=$HV_TMP/display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dfile" 2>"$HV_TMP/xvfb.err" &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$dfile" 2>"$HV_TMP/xvfb.err" &
     HV_PIDS+=($!)
     wait_for 10 test -s "$dfile" || hv_fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$dfile")"
