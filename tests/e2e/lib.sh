@@ -156,3 +156,24 @@ hv_timelog() {
 hv_settings_file() {
     echo "$XDG_CONFIG_HOME/Quorvent/Hourvane.conf"
 }
+
+# hv_atspi: an accessibility bus and its registry for the session. Start the program after it
+# with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and read it with atspi_dump.py (Debian's python3).
+hv_atspi() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    HV_PIDS+=($!)
+    wait_for 10 hv_atspi_address || hv_fail "no accessibility bus"
+    local address
+    address=$(hv_atspi_address)
+    # Started here, not by the bus on demand, so that it ends by its id with the test.
+    AT_SPI_BUS_ADDRESS=$address /usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
+    HV_PIDS+=($!)
+    wait_for 10 bash -c "dbus-send --bus='$address' --print-reply=literal --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry | grep -q true" ||
+        hv_fail "no accessibility registry"
+}
+
+hv_atspi_address() {
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+        tr -d ' '
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Assistive technology reads the real program's main window: the header's caption, the
+# status line's panels with the user's day total, the user name field and the names of the
+# picture buttons, and it follows a change of the user.
+. "$(dirname "$0")/lib.sh" "$1"
+here=$(dirname "$0")
+
+hv_setup
+hv_atspi
+user=$(id -un)
+today=$(LC_ALL=C date '+%-d %b %Y')
+printf '%s\r\n' "$user $today=01:02:03" "visitor $today=04:05:06" "$user 1 Jan 2001=07:08:09" \
+    >"$(hv_timelog)"
+hv_start QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+win=$(hv_main_window)
+
+tree() { timeout 10 /usr/bin/python3 "$here/atspi_dump.py" "$HV_APP_PID"; }
+# shows ROLE NAME [TEXT]: an object of that role, name and text is on the screen.
+shows() { tree | grep -qxF "$1"$'\t'"$2"$'\t'"${3:-}"$'\tshowing'; }
+must_show() { wait_for 10 shows "$@" || hv_fail "no $1 \"$2\" ${3:+reading \"$3\" }in: $(tree)"; }
+
+wait_for 15 tree || hv_fail "the program did not register with the accessibility bus"
+must_show label "Hourvane"
+must_show label "Current day:"
+must_show label "01:02:03"
+must_show text "Enter user name" "$user"
+for name in "Select Service.." "Minimize to system tray" "Close" "Show Statistic" "Start" "Stop" \
+    "Customize Options"; do
+    must_show "push button" "$name"
+done
+
+# Another user typed in: the field and the day total follow.
+hv_click "$win" 60 28
+xdotool key ctrl+a
+xdotool type --delay 20 visitor
+must_show text "Enter user name" visitor
+must_show label "04:05:06"
+shows label "01:02:03" && hv_fail "the previous user's total is still shown"
+
+hv_click "$win" 122 10
+hv_wait_exit
+echo "ok"
