@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Assistive technology reads the real program's main window: the header's caption, the
 # status line's panels with the user's day total, the user name field and the names of the
-# picture buttons, and it follows a change of the user.
+# picture buttons, and it follows a change of the user and of the service shown.
 . "$(dirname "$0")/lib.sh" "$1"
 here=$(dirname "$0")
 
@@ -36,6 +36,18 @@ xdotool type --delay 20 visitor
 must_show text "Enter user name" visitor
 must_show label "04:05:06"
 shows label "01:02:03" && hv_fail "the previous user's total is still shown"
+
+# The count-down service, chosen from the header's service menu: its caption and panel are
+# what is shown now, the working-time panel is not.
+windows() { xdotool search --all --pid "$HV_APP_PID" --onlyvisible 2>/dev/null | wc -l; }
+more_windows() { [ "$(windows)" -gt "$1" ]; }
+before=$(windows)
+hv_click "$win" 10 10
+wait_for 10 more_windows "$before" || hv_fail "the service menu did not open"
+xdotool key Down Down Return
+must_show label "Count Down"
+must_show label "Stopped"
+shows text "Enter user name" visitor && hv_fail "the hidden working-time panel is still shown"
 
 hv_click "$win" 122 10
 hv_wait_exit
