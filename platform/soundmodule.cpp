@@ -18,7 +18,12 @@ SoundModule::~SoundModule() = default;
 
 QStringList SoundModule::defaultFolders()
 {
-    QStringList folders { QCoreApplication::applicationDirPath() };
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList folders { programFolder };
+#ifdef HV_SOUND_MODULE_RELATIVE_DIR
+    folders << QDir::cleanPath(
+        QDir(programFolder).filePath(QStringLiteral(HV_SOUND_MODULE_RELATIVE_DIR)));
+#endif
 #ifdef HV_SOUND_MODULE_INSTALL_DIR
     folders << QStringLiteral(HV_SOUND_MODULE_INSTALL_DIR);
 #endif
@@ -42,7 +47,8 @@ bool SoundModule::load()
         }
     }
     if (path.isEmpty()) {
-        m_error = QStringLiteral("%1 was not found beside the program").arg(fileName());
+        m_error = QStringLiteral("%1 was not found in %2")
+                      .arg(fileName(), m_folders.join(QStringLiteral(", ")));
         return false;
     }
 

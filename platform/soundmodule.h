@@ -35,7 +35,8 @@ public:
     explicit SoundModule(QStringList folders);
     ~SoundModule();
 
-    // The program's folder, then the installed module folder.
+    // The program's folder, then the module folder of an installed program (relative to
+    // the program, then at the configured prefix).
     static QStringList defaultFolders();
     static QString fileName();
 
