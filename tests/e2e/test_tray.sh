@@ -9,6 +9,10 @@ here=$(dirname "$0")
 
 hv_setup
 hv_atspi
+menus=$HV_TMP/menus.txt
+/usr/bin/python3 "$here/atspi_menu.py" >"$menus" 2>"$menus.err" &
+HV_PIDS+=($!)
+wait_for 10 grep -qx ready "$menus" || hv_fail "the menu watcher did not start: $(cat "$menus.err")"
 hv_start QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 win=$(hv_main_window)
 wait_for 15 timeout 10 /usr/bin/python3 "$here/atspi_dump.py" "$HV_APP_PID" ||
@@ -51,19 +55,12 @@ right_click() { xdotool mousemove --window "$icon" 8 8 click 3; }
 double_click() { xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 60 1; }
 at() { [ "$(hv_geometry "$(hv_main_window)" | cut -d' ' -f1-2)" = "$1" ]; }
 
-# listen ITEM KEYS...: presses KEYS and sets $menu to the items of the menu in which ITEM
-# then has the focus, one "role<TAB>name<TAB>state" line each.
-listen() {
-    local item=$1 out=$HV_TMP/menu.txt pid
-    shift
-    timeout 20 /usr/bin/python3 "$here/atspi_menu.py" "$HV_APP_PID" 10 "$item" >"$out" 2>&1 &
-    pid=$!
-    HV_PIDS+=("$pid")
-    wait_for 10 grep -qx ready "$out" || hv_fail "the menu listener did not start: $(cat "$out")"
-    xdotool key "$@"
-    wait "$pid" || hv_fail "\"$item\" did not take the focus in a menu after $*: $(cat "$out")"
-    unset 'HV_PIDS[-1]'
-    menu=$(sed 1d "$out")
+# menu_of ITEM: the items of the menu in which ITEM took the focus, as the watcher wrote them.
+menu_of() {
+    awk -v head="@focus $1" '$0 == head { inside = 1; block = ""; next }
+        inside && $0 == "@end" { print block; found = 1; exit }
+        inside { block = block (block == "" ? "" : "\n") $0 }
+        END { exit !found }' "$menus"
 }
 items() { printf '%s\t%s\t%s\n' "$@"; }
 
@@ -75,16 +72,17 @@ eval "$(xdotool getmouselocation --shell)"
 read -r mx my _ <<<"$(hv_geometry "$(menu_window)")"
 [ $((mx - X)) -ge -2 ] && [ $((mx - X)) -le 2 ] && [ $((my - Y)) -ge -2 ] && [ $((my - Y)) -le 2 ] ||
     hv_fail "the menu opened at $mx,$my, the pointer is at $X,$Y"
-listen Restore Down
+xdotool key Down
+wait_for 10 menu_of Restore || hv_fail "no focus on \"Restore\" in a menu: $(cat "$menus" "$menus.err")"
 want=$(items "menu item" Restore enabled "menu item" Hide enabled separator "" disabled \
     "menu item" Hourvane enabled "menu item" "Count Down" enabled separator "" disabled \
     "menu item" Close enabled)
-[ "$menu" = "$want" ] || hv_fail "the tray menu reads:"$'\n'"$menu"
-listen Hourvane Down Down
-listen Start Right
+[ "$(menu_of Restore)" = "$want" ] || hv_fail "the tray menu reads:"$'\n'"$(menu_of Restore)"
+xdotool key Down Down Right
+wait_for 10 menu_of Start || hv_fail "no focus on \"Start\" in a submenu: $(cat "$menus" "$menus.err")"
 want=$(items "menu item" Start enabled "menu item" Stop disabled separator "" disabled \
     "menu item" Statistic enabled "menu item" Options enabled)
-[ "$menu" = "$want" ] || hv_fail "the working-time submenu reads:"$'\n'"$menu"
+[ "$(menu_of Start)" = "$want" ] || hv_fail "the working-time submenu reads:"$'\n'"$(menu_of Start)"
 xdotool key Escape
 wait_for 10 bash -c "[ \$(xdotool search --all --pid $HV_APP_PID --onlyvisible | wc -l) -le 3 ]" ||
     hv_fail "Escape did not close the submenu"
