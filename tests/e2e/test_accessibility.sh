@@ -15,27 +15,32 @@ hv_start QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 win=$(hv_main_window)
 
 tree() { timeout 10 /usr/bin/python3 "$here/atspi_dump.py" "$HV_APP_PID"; }
-# shows ROLE NAME [TEXT]: an object of that role, name and text is on the screen.
-shows() { tree | grep -qxF "$1"$'\t'"$2"$'\t'"${3:-}"$'\tshowing'; }
-must_show() { wait_for 10 shows "$@" || hv_fail "no $1 \"$2\" ${3:+reading \"$3\" }in: $(tree)"; }
+# obj ROLE NAME [TEXT]: an object as the tree lists it when it is on the screen.
+obj() { printf '%s\t%s\t%s\tshowing' "$1" "$2" "${3:-}"; }
+# shows OBJ...: every OBJ is on the screen in one reading of the tree.
+shows() {
+    local t o
+    t=$(tree) || return 1
+    for o in "$@"; do grep -qxF "$o" <<<"$t" || return 1; done
+}
+must_show() { wait_for 10 shows "$@" || hv_fail "not all of [$*] in:"$'\n'"$(tree)"; }
 
 wait_for 15 tree || hv_fail "the program did not register with the accessibility bus"
-must_show label "Hourvane"
-must_show label "Current day:"
-must_show label "01:02:03"
-must_show text "Enter user name" "$user"
+must_show "$(obj label Hourvane)" "$(obj label "Current day:")" "$(obj label 01:02:03)" \
+    "$(obj text "Enter user name" "$user")"
+buttons=()
 for name in "Select Service.." "Minimize to system tray" "Close" "Show Statistic" "Start" "Stop" \
     "Customize Options"; do
-    must_show "push button" "$name"
+    buttons+=("$(obj "push button" "$name")")
 done
+must_show "${buttons[@]}"
 
 # Another user typed in: the field and the day total follow.
 hv_click "$win" 60 28
 xdotool key ctrl+a
 xdotool type --delay 20 visitor
-must_show text "Enter user name" visitor
-must_show label "04:05:06"
-shows label "01:02:03" && hv_fail "the previous user's total is still shown"
+must_show "$(obj text "Enter user name" visitor)" "$(obj label 04:05:06)"
+shows "$(obj label 01:02:03)" && hv_fail "the previous user's total is still shown"
 
 # The count-down service, chosen from the header's service menu: its caption and panel are
 # what is shown now, the working-time panel is not.
@@ -45,9 +50,8 @@ before=$(windows)
 hv_click "$win" 10 10
 wait_for 10 more_windows "$before" || hv_fail "the service menu did not open"
 xdotool key Down Down Return
-must_show label "Count Down"
-must_show label "Stopped"
-shows text "Enter user name" visitor && hv_fail "the hidden working-time panel is still shown"
+must_show "$(obj label "Count Down")" "$(obj label Stopped)"
+shows "$(obj text "Enter user name" visitor)" && hv_fail "the hidden working-time panel is still shown"
 
 hv_click "$win" 122 10
 hv_wait_exit
