@@ -38,10 +38,15 @@ user=$(id -un)
 grep -q "^$user .*=" "$log" || hv_fail "the time log has no line for $user: $(cat "$log")"
 
 # Escape closes the window; the program keeps running.
-xdotool windowactivate --sync "$stat" 2>/dev/null || xdotool windowfocus --sync "$stat" || true
-xdotool key --window "$stat" Escape
-wait_for 10 bash -c '! [ -n "$(xdotool search --all --pid '"$HV_APP_PID"' --onlyvisible --name "^Statistic\$" 2>/dev/null)" ]' ||
-    hv_fail "Escape did not close the statistics window"
+# Keys go to the focused window (a key sent to one window id can meet a window that X
+# has just replaced, BadWindow); the focus is set again before each try.
+escape_closes() {
+    has_statistic_window || return 0
+    xdotool windowfocus --sync "$(statistic_window)" 2>/dev/null || return 1
+    xdotool key Escape
+    wait_for 2 bash -c '! [ -n "$(xdotool search --all --pid '"$HV_APP_PID"' --onlyvisible --name "^Statistic\$" 2>/dev/null)" ]'
+}
+wait_for 15 escape_closes || hv_fail "Escape did not close the statistics window"
 hv_running || hv_fail "the program ended with the statistics window"
 
 conf=$(hv_settings_file)
