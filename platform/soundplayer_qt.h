@@ -5,6 +5,8 @@
 #include <memory>
 
 class QSoundEffect;
+class QTemporaryDir;
+struct WaveFileInfo;
 
 // Plays wave files inside the process with Qt Multimedia.
 class QtSoundPlayer : public SoundPlayer
@@ -23,6 +25,10 @@ public:
     bool isOpen() const { return m_effect != nullptr; }
 
 private:
+    QString playableCopy(const QString& fileName, const WaveFileInfo& wave);
+
     std::unique_ptr<QSoundEffect> m_effect;
     QString m_fileName;
+    std::unique_ptr<QTemporaryDir> m_copies;
+    int m_copyCount = 0;
 };

@@ -168,11 +168,10 @@ pos=$(rec_pos)
 hv_click "$win" 29 48
 wait_for 15 popup_window || hv_fail "no reminder popup at the break step"
 wait_for 10 heard_since "$pos" || hv_fail "the reminder played nothing: $(sound "$pos")"
-# The file once, ending by itself. Closing the player at the end of the file drops what
-# the server still buffers (about 0.15 s here), so the length is checked loosely.
+# The file once, whole (its last 0.15 s too), ending by itself.
 wait_for 10 fell_silent || hv_fail "the reminder's sound did not end"
 read -r len rms freq <<<"$(sound "$pos")"
-between "$len" 0.6 1.5 || hv_fail "the reminder's sound lasted $len s, not the file's 1 s"
+between "$len" 0.95 1.2 || hv_fail "the reminder's sound lasted $len s, not the file's 1 s"
 between "$freq" 410 470 || hv_fail "the reminder played a sound of $freq Hz, not the 440 Hz file"
 hv_running || hv_fail "the program ended"
 echo "ok"
