@@ -59,9 +59,8 @@ QImage trayFrame(int index, int size)
 QtTrayIcon::QtTrayIcon(QObject* parent)
     : QObject(parent)
 {
+    // The animation frames are drawn when first shown: many runs never animate.
     m_still = makeIcon(-1);
-    for (int i = 0; i < FrameCount; ++i)
-        m_frames[i] = makeIcon(i);
     m_icon.setIcon(m_still);
 
     m_timer.setInterval(FrameIntervalMs);
@@ -117,5 +116,7 @@ void QtTrayIcon::stepFrame()
 void QtTrayIcon::showFrame(int index)
 {
     m_frame = index;
+    if (index >= 0 && m_frames[index].isNull())
+        m_frames[index] = makeIcon(index);
     m_icon.setIcon(index < 0 ? m_still : m_frames[index]);
 }
