@@ -30,7 +30,7 @@ const DesktopSaver DesktopSavers[] = {
 } // namespace
 
 X11ScreenSaverProbe::X11ScreenSaverProbe(QObject* parent)
-    : X11ScreenSaverProbe(Sources(), parent)
+    : X11ScreenSaverProbe(Sources { true, true, true, true }, parent)
 {
 }
 
@@ -39,10 +39,10 @@ X11ScreenSaverProbe::X11ScreenSaverProbe(Sources sources, QObject* parent)
 {
     if (sources.x11)
         initX11();
-    if (sources.sessionBus)
-        initSessionBus();
-    if (sources.systemBus)
-        initSystemBus();
+    m_busesToConnect = sources;
+    m_busesPending = true;
+    if (!sources.connectLazily)
+        connectBuses();
 }
 
 X11ScreenSaverProbe::~X11ScreenSaverProbe()
@@ -177,7 +177,19 @@ bool X11ScreenSaverProbe::preparingForSleep() const
     return m_sleeping && m_sleepSince.isValid() && m_sleepSince.elapsed() < SleepFlagLimitMs;
 }
 
+void X11ScreenSaverProbe::connectBuses()
+{
+    if (!m_busesPending)
+        return;
+    m_busesPending = false;
+    if (m_busesToConnect.sessionBus)
+        initSessionBus();
+    if (m_busesToConnect.systemBus)
+        initSystemBus();
+}
+
 bool X11ScreenSaverProbe::isRunning()
 {
+    connectBuses();
     return desktopSaverActive() || preparingForSleep() || x11SaverOn();
 }

@@ -21,6 +21,9 @@ public:
         bool x11 = true; // MIT-SCREEN-SAVER, only under the xcb platform
         bool sessionBus = true; // desktop screen savers, only when a session bus is known
         bool systemBus = true; // logind PrepareForSleep
+        // Connect to the buses at the first question rather than at construction, so
+        // that the program's start does not wait for them.
+        bool connectLazily = false;
     };
 
     explicit X11ScreenSaverProbe(QObject* parent = nullptr);
@@ -56,11 +59,14 @@ private:
     void initX11();
     void initSessionBus();
     void initSystemBus();
+    void connectBuses();
     void askActive(int source);
 
     void* m_display = nullptr; // Display*, kept out of this header
     void* m_info = nullptr; // XScreenSaverInfo*
     bool m_ownsDisplay = false;
+    Sources m_busesToConnect; // what the first isRunning() still has to connect
+    bool m_busesPending = false;
     bool m_sessionBus = false;
     bool m_active[SourceCount] = { false, false };
     QDBusPendingCallWatcher* m_pending[SourceCount] = { nullptr, nullptr };

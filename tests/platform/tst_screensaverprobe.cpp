@@ -39,6 +39,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void noBusAddressNoBus();
     void noServiceMeansNoSaver();
+    void lazyProbeConnectsAtFirstQuestion();
     void answersGetActive();
     void followsActiveChanged();
     void gnomeSaverCounts();
@@ -108,6 +109,19 @@ void TestScreenSaverProbe::noServiceMeansNoSaver()
     waitForAnswers(probe);
     QVERIFY(!probe.desktopSaverActive());
     QVERIFY(!probe.isRunning());
+}
+
+// The program's probe leaves the buses alone until the first tick asks it.
+void TestScreenSaverProbe::lazyProbeConnectsAtFirstQuestion()
+{
+    if (m_address.isEmpty())
+        QSKIP("no private bus");
+    X11ScreenSaverProbe::Sources sources = busOnly();
+    sources.connectLazily = true;
+    X11ScreenSaverProbe probe(sources);
+    QVERIFY(!probe.watchesSessionBus());
+    QVERIFY(!probe.isRunning());
+    QVERIFY(probe.watchesSessionBus());
 }
 
 void TestScreenSaverProbe::answersGetActive()
