@@ -194,6 +194,9 @@ void TformHourvane::buildUi()
     TimerHourvane = new QTimer(this);
     TimerHourvane->setObjectName(QStringLiteral("TimerHourvane"));
     TimerHourvane->setInterval(500);
+    // Reminders fire on whole-second ticks at whole seconds of the day's total; a coarse
+    // timer drifts up to 25 ms a tick and can step over a reminder's second entirely.
+    TimerHourvane->setTimerType(Qt::PreciseTimer);
 
     popMainMenu = new QMenu(this);
     popMainMenu->setObjectName(QStringLiteral("popMainMenu"));
