@@ -63,19 +63,23 @@ Recomputation Recompute(int periodIndex, const QDate& today, WeekLayout layout, 
     const int lastWeekday = layout == WeekLayout::SunSat ? 7 : 1;
     TDateTime weekSum = 0;
     int week = 0;
+    result.Days.reserve(n);
     for (int k = 0; k < n; ++k) {
-        const QDate date = today.addDays(k - (n - 1));
-        const QString value = lookup(hv::dayKey(user, hv::fromDate(date), locale));
-        if (!value.isEmpty()) {
+        DayCount day;
+        day.date = today.addDays(k - (n - 1));
+        day.value = lookup(hv::dayKey(user, hv::fromDate(day.date), locale));
+        if (!day.value.isEmpty()) {
             try {
-                const TDateTime time = hv::parseTimeText(value, locale);
-                weekSum += time;
-                result.PeriodTotal += time;
+                day.time = hv::parseTimeText(day.value, locale);
+                day.counted = true;
+                weekSum += day.time;
+                result.PeriodTotal += day.time;
             } catch (const HvError&) {
                 // A value that is not a time counts nothing; the calendar still shows it.
             }
         }
-        if (hv::dayOfWeek(date) == lastWeekday && week < WeekTotalsSize) {
+        result.Days.append(day);
+        if (hv::dayOfWeek(day.date) == lastWeekday && week < WeekTotalsSize) {
             result.WeekTotals[size_t(week)] = weekSum;
             ++week;
             weekSum = 0;
@@ -85,6 +89,8 @@ Recomputation Recompute(int periodIndex, const QDate& today, WeekLayout layout, 
         result.WeekTotals[size_t(week)] = weekSum;
     return result;
 }
+
+qint64 wholeSeconds(TDateTime duration) { return hv::roundToMs(duration) / 1000; }
 
 QString FormatDuration(TDateTime duration, const QLocale& locale)
 {

@@ -7,6 +7,7 @@
 
 #include "core/datetime.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <array>
@@ -45,6 +46,15 @@ int columnOfDate(const QDate& date, WeekLayout layout);
 // The stored value of a day key; empty when the time log has no line for it.
 using ValueLookup = std::function<QString(const QString& key)>;
 
+// One day of the period as the recomputation counted it.
+struct DayCount
+{
+    QDate date;
+    QString value; // as stored; empty when the time log has no line for the day
+    bool counted = false; // the value is a time and is in the totals
+    TDateTime time = 0; // the counted time, 0 when not counted
+};
+
 struct Recomputation
 {
     int PeriodDays = 1;
@@ -54,6 +64,8 @@ struct Recomputation
     // Entry r: the sum of the period's days shown in calendar row r.
     WeekTotalsTable WeekTotals {};
     TDateTime PeriodTotal = 0;
+    // The period's days in date order; day k sits in calendar cell FirstColumn + k.
+    QList<DayCount> Days;
 };
 
 // Reads each day of the period once through `lookup` (day keys of `user` in `locale`'s short
@@ -65,6 +77,10 @@ Recomputation Recompute(int periodIndex, const QDate& today, WeekLayout layout, 
 // duration is rounded to whole milliseconds first, so a sum of stored times that makes whole
 // days reads as whole days.
 QString FormatDuration(TDateTime duration, const QLocale& locale = QLocale::system());
+
+// The whole seconds that FormatDuration shows of a duration: rounded to whole milliseconds,
+// leftover milliseconds dropped.
+qint64 wholeSeconds(TDateTime duration);
 
 // The whole number before the first colon of a stored value; 0 without a colon or when that
 // part is not a whole number.

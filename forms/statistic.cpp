@@ -3,6 +3,7 @@
 #include "core/formstorage.h"
 #include "core/localetexts.h"
 #include "core/settings.h"
+#include "core/statisticsexport.h"
 #include "core/timelog.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
@@ -11,7 +12,9 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -194,6 +197,17 @@ TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog,
     chooseColor = [](const QColor& initial, QWidget* parent) {
         return QColorDialog::getColor(initial, parent);
     };
+    chooseExportFile = [](const QString& proposedPath, QWidget* parent) {
+        QFileDialog dialog(parent, QStringLiteral("Export"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters(
+            { QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)") });
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        dialog.selectFile(proposedPath);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
 
     buildControls();
     bindStorage();
@@ -360,6 +374,12 @@ void TformStatistic::buildControls()
     btOptions->setCheckable(true);
     btOptions->setAutoDefault(false);
     btOptions->setGeometry(8, 6, 80, 25);
+    // Between Options and Close, clear of both.
+    btExport = new QPushButton(QStringLiteral("Export..."), pBottom);
+    btExport->setObjectName(QStringLiteral("btExport"));
+    btExport->setToolTip(QStringLiteral("Save the period shown as a CSV file"));
+    btExport->setAutoDefault(false);
+    btExport->setGeometry(96, 6, 80, 25);
     btClose = new QPushButton(QStringLiteral("Close"), pBottom);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(ClientWidth - 8 - 80, 6, 80, 25);
@@ -388,7 +408,11 @@ void TformStatistic::buildControls()
         connect(
             spin, &TSpinEdit::changed, this, [this] { runGuarded([this] { edMark2Change(); }); });
     }
+    connect(
+        btExport, &QPushButton::clicked, this, [this] { runGuarded([this] { btExportClick(); }); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
+    QWidget::setTabOrder(btOptions, btExport);
+    QWidget::setTabOrder(btExport, btClose);
     btClose->setDefault(true);
     btClose->setFocus();
 }
@@ -472,6 +496,26 @@ void TformStatistic::cbPeriodChange()
     RxDrawGrid->invalidate();
     gridWeek->invalidate();
     lTotal->setText(QStringLiteral("Total: ") + Statistics::FormatDuration(r.PeriodTotal));
+    m_shown = r;
+    m_shownUser = cbUser->currentText();
+}
+
+QString TformStatistic::proposedExportPath() const
+{
+    const QDate first = hv::dateOf(m_shown.PeriodBase + 1);
+    const QDate last = hv::dateOf(m_shown.PeriodBase + m_shown.PeriodDays);
+    return QDir(StatisticsExport::defaultFolder())
+        .filePath(StatisticsExport::fileName(m_shownUser, first, last));
+}
+
+void TformStatistic::btExportClick()
+{
+    const QString path = chooseExportFile(proposedExportPath(), this);
+    if (path.isEmpty())
+        return;
+    // The recomputation the totals show, not the time log as it is now: the file's totals
+    // are the window's.
+    StatisticsExport::writeFile(path, StatisticsExport::csv(m_shown, m_shownUser));
 }
 
 void TformStatistic::btOptionsClick() { pOptions->setVisible(btOptions->isChecked()); }

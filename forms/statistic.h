@@ -102,6 +102,11 @@ public:
     // Asks for a new text colour of a sample label; a confirmed choice repaints the calendar.
     void lMark2Click(QLabel* sender);
     void edMark2Change();
+    // Asks where to save the period shown (proposing proposedExportPath()) and writes it as
+    // CSV there; a cancelled dialog writes nothing.
+    void btExportClick();
+    // The documents folder and "hourvane-<user>-<first day>-<last day>.csv" of the period shown.
+    QString proposedExportPath() const;
     void gridWeekDrawCell(int ACol, int ARow, const QRect& Rect, QPainter& painter);
     void RxDrawGridDrawCell(int ACol, int ARow, const QRect& Rect, QPainter& painter);
     // Repaints the calendar so that day cells show the time log as it is now (the main
@@ -114,6 +119,8 @@ public:
 
     // The colour chooser, replaceable by tests: an invalid colour means "cancelled".
     std::function<QColor(const QColor& initial, QWidget* parent)> chooseColor;
+    // The save dialog, replaceable by tests: the chosen path, empty when cancelled.
+    std::function<QString(const QString& proposedPath, QWidget* parent)> chooseExportFile;
 
     // Window state of the last recomputation.
     int PeriodDays = 1;
@@ -141,6 +148,7 @@ public:
     TSpinEdit* edMark3 = nullptr;
     QWidget* pBottom = nullptr;
     QPushButton* btOptions = nullptr;
+    QPushButton* btExport = nullptr;
     QPushButton* btClose = nullptr;
     std::unique_ptr<FormStorage> storage; // section "Ststistic"
 
@@ -164,4 +172,7 @@ private:
 
     Services m_services;
     const TimeLog* m_timeLog;
+    // The last recomputation and its user: what the totals show and what an export writes.
+    Statistics::Recomputation m_shown;
+    QString m_shownUser;
 };

@@ -1,4 +1,5 @@
 #include "core/localetexts.h"
+#include "core/statisticsexport.h"
 #include "core/timelog.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
@@ -11,6 +12,9 @@
 #include "controls/catctl97.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -94,6 +98,10 @@ private Q_SLOTS:
     void destroyedWhileOpenSavesSettings();
     void failedSaveStillCloses();
     void openingFromMainWindow();
+    void exportButtonInBottomStrip();
+    void exportWritesPeriodShown();
+    void exportDialogProposesName();
+    void exportCancelledOrFailed();
 
 private:
     std::unique_ptr<TformStatistic> makeForm(const QString& user = QStringLiteral("ann"));
@@ -570,6 +578,161 @@ void TestStatistic::openingFromMainWindow()
     QCOMPARE(valueAtOpening, hv::timeText(2.0 / 24));
     QCOMPARE(valueAfterSave, hv::timeText(2.5 / 24));
     QVERIFY(m_store.sections.contains(QStringLiteral("Ststistic")));
+}
+
+void TestStatistic::exportButtonInBottomStrip()
+{
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->btExport->text(), QStringLiteral("Export..."));
+    QCOMPARE(form->btExport->parentWidget(), form->pBottom);
+    // Options at the left and Close at the right stay where they were.
+    QCOMPARE(form->btOptions->geometry(), QRect(8, 6, 80, 25));
+    QCOMPARE(form->btClose->geometry(), QRect(538 - 8 - 80, 6, 80, 25));
+    const QRect button = form->btExport->geometry();
+    QVERIFY(button.left() > form->btOptions->geometry().right());
+    QVERIFY(button.right() < form->btClose->geometry().left());
+    QVERIFY(form->btExport->fontMetrics().horizontalAdvance(form->btExport->text())
+        < button.width() - 8);
+
+    // Nothing else of the window lies under it, with the options panel hidden or shown.
+    for (bool options : { false, true }) {
+        form->btOptions->setChecked(options);
+        form->btOptionsClick();
+        QCoreApplication::processEvents();
+        const QRect inWindow(form->btExport->mapTo(form.get(), QPoint(0, 0)), button.size());
+        QVERIFY(form->rect().contains(inWindow));
+        for (QWidget* other : form->findChildren<QWidget*>()) {
+            if (other == form->btExport || other->isWindow() || !other->isVisibleTo(form.get())
+                || other->isAncestorOf(form->btExport))
+                continue;
+            const QRect otherRect(other->mapTo(form.get(), QPoint(0, 0)), other->size());
+            QVERIFY2(!otherRect.intersects(inWindow), qPrintable(other->objectName()));
+        }
+    }
+
+    // Enter still closes: Close stays the default button.
+    QVERIFY(!form->btExport->autoDefault());
+    QVERIFY(form->btClose->isDefault());
+    form->close();
+}
+
+void TestStatistic::exportWritesPeriodShown()
+{
+    const QString ann = QStringLiteral("ann");
+    setValue(ann, wednesday, QStringLiteral("9:05:00"));
+    setValue(ann, wednesday.addDays(-1), QStringLiteral("busy"));
+    setValue(ann, QDate(2026, 2, 20), QStringLiteral("7:30:00"));
+    setValue(ann, QDate(2026, 2, 11), QStringLiteral("5:00:00")); // the day before "Month"
+    auto form = makeForm();
+    form->cbPeriod->setCurrentIndex(3); // 12 February to 11 March
+    QCOMPARE(form->lTotal->text(), QStringLiteral("Total: 16:35:00"));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("month.csv"));
+    QString proposed;
+    QWidget* dialogParent = nullptr;
+    form->chooseExportFile = [&](const QString& proposedPath, QWidget* parent) {
+        proposed = proposedPath;
+        dialogParent = parent;
+        return path;
+    };
+    // Counting goes on while the window is open: a later save shows in the day cell but not in
+    // the totals, and the file holds what the totals count.
+    setValue(ann, wednesday, QStringLiteral("9:35:00"));
+    form->btExport->click();
+
+    QCOMPARE(dialogParent, form.get());
+    QCOMPARE(
+        QFileInfo(proposed).fileName(), QStringLiteral("hourvane-ann-2026-02-12-2026-03-11.csv"));
+    QCOMPARE(
+        QFileInfo(proposed).absolutePath(), QDir(StatisticsExport::defaultFolder()).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    // Header, 28 days, 5 calendar rows, the period, and the empty rest after the last CR LF.
+    QCOMPARE(lines.size(), 1 + 28 + 5 + 1 + 1);
+    QCOMPARE(lines[1], QStringLiteral("ann,2026-02-12,Thu,,,"));
+    QCOMPARE(lines[9], QStringLiteral("ann,2026-02-20,Fri,7:30:00,7.50,"));
+    QCOMPARE(lines[27], QStringLiteral("ann,2026-03-10,Tue,,,busy"));
+    QCOMPARE(lines[28], QStringLiteral("ann,2026-03-11,Wed,9:05:00,9.08,"));
+    QCOMPARE(lines[34], QStringLiteral("ann,2026-02-12/2026-03-11,Period,16:35:00,16.58,"));
+    // Each row line has the week cell's total (an empty cell is a total of 0).
+    for (int r = 0; r < 5; ++r) {
+        const QStringList fields = lines[29 + r].split(QLatin1Char(','));
+        QCOMPARE(fields.value(2), QStringLiteral("Week"));
+        const QString cell = form->calendarCell(7, r).text;
+        const QString expected = cell.isEmpty()
+            ? QStringLiteral("0:00:00")
+            : cell.mid(cell.startsWith(QLatin1Char('0')) ? 1 : 0);
+        QCOMPARE(fields.value(3), expected);
+    }
+    QVERIFY(lines.last().isEmpty());
+}
+
+void TestStatistic::exportDialogProposesName()
+{
+    // The program's own dialog opens in the proposed folder with the proposed name; cancelling
+    // it writes nothing.
+    setValue(QStringLiteral("bob"), wednesday, QStringLiteral("1:00:00"));
+    auto form = makeForm(QStringLiteral("bob"));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QString title, folder, name;
+    bool saving = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        folder = dialog->directory().absolutePath();
+        name = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->reject();
+    });
+    form->btExport->click();
+    QCOMPARE(title, QStringLiteral("Export"));
+    QVERIFY(saving);
+    QCOMPARE(folder, QDir(StatisticsExport::defaultFolder()).absolutePath());
+    QCOMPARE(name, QStringLiteral("hourvane-bob-2026-03-05-2026-03-11.csv"));
+    QVERIFY(!QFileInfo::exists(form->proposedExportPath()));
+    form->close();
+}
+
+void TestStatistic::exportCancelledOrFailed()
+{
+    setValue(QStringLiteral("ann"), wednesday, QStringLiteral("2:00:00"));
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString answer;
+    int asked = 0;
+    form->chooseExportFile = [&](const QString&, QWidget*) {
+        ++asked;
+        return answer;
+    };
+
+    form->btExport->click();
+    QCOMPARE(asked, 1);
+    QVERIFY(m_errors.isEmpty());
+
+    // A folder that does not exist: the error box names the file; the window stays as it was.
+    answer = dir.filePath(QStringLiteral("absent/out.csv"));
+    form->btExport->click();
+    QCOMPARE(asked, 2);
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors[0].startsWith(
+                 QStringLiteral("Cannot create file ") + answer + QStringLiteral(": ")),
+        qPrintable(m_errors[0]));
+    m_errors.clear();
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->lTotal->text(), QStringLiteral("Total: 02:00:00"));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("absent"))));
+    form->close();
 }
 
 QTEST_MAIN(TestStatistic)

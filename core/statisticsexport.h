@@ -1,0 +1,49 @@
+#pragma once
+
+// The statistics of the period shown, as a CSV file for spreadsheets: one line per day, one
+// per calendar row and one for the period, from the very recomputation that the window
+// shows, so that the file's totals are the window's to the second.
+
+#include "core/statistics.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+namespace StatisticsExport {
+
+// "hourvane-<user>-<first day>-<last day>.csv" with ISO 8601 dates; the user part is made
+// safe for a file name (safeFileNamePart), and left out with its "-" when it is empty.
+QString fileName(const QString& user, const QDate& firstDay, const QDate& lastDay);
+
+// A text that stays one file name inside its folder: path separators, control characters
+// and the characters other systems forbid in names become "_", and so do leading dots (no
+// hidden file, no "." or "..").
+QString safeFileNamePart(const QString& text);
+
+// The documents folder, or the home folder where there is none yet.
+QString defaultFolder();
+
+// UTF-8, CR LF line ends, fields quoted where RFC 4180 asks. Columns: User, Date (ISO 8601;
+// a calendar row and the period as "first/last"), Weekday ("Week", "Period" on the total
+// lines), Total (H:MM:SS, hours past 23), Hours (decimal, two places), Not counted (a stored
+// value that is not a time, as it stands; such a day has an empty total, as it counts nothing
+// in the window either). A day without a stored value has empty Total and Hours.
+QByteArray csv(const Statistics::Recomputation& shown, const QString& user,
+    const QLocale& locale = QLocale::system());
+
+// "H:MM:SS" of a duration in days, the hours running past 23; the same whole seconds as the
+// window's texts.
+QString durationText(TDateTime duration);
+// Hours with two decimals (a full stop), rounded half up from the whole seconds.
+QString decimalHours(TDateTime duration);
+// A field as RFC 4180 writes it: quoted, with quotes doubled, when it holds a comma, a quote
+// or a line break; as it is otherwise.
+QString csvField(const QString& text);
+
+// Writes the whole file or leaves what was there: a temporary file beside it, flushed and
+// renamed over it. Throws HvError("Cannot create file <path>: <reason>").
+void writeFile(const QString& path, const QByteArray& data);
+
+} // namespace StatisticsExport

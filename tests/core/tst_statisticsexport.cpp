@@ -1,0 +1,386 @@
+#include "core/hverror.h"
+#include "core/statistics.h"
+#include "core/statisticsexport.h"
+#include "core/timelog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Statistics;
+
+Q_DECLARE_METATYPE(WeekLayout)
+
+namespace {
+
+// The fixture's dates are in this locale's short date format ("dd/MM/yyyy").
+const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+const QString smith = QStringLiteral("Smith, \"Jo\"");
+
+TimeLog fixtureLog()
+{
+    TimeLog log;
+    log.load(QStringLiteral(HV_TEST_DATA "/timelog/export.txt"));
+    return log;
+}
+
+Recomputation recompute(
+    const TimeLog& log, int index, const QDate& today, WeekLayout layout, const QString& user)
+{
+    return Recompute(
+        index, today, layout, user, [&log](const QString& key) { return log.readValue(key); },
+        british);
+}
+
+// RFC 4180 records: quoted fields with doubled quotes, CR LF after every record. Sets
+// `error` on anything else.
+QList<QStringList> parseCsv(const QByteArray& bytes, QString& error)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        error = QStringLiteral("not UTF-8");
+        return {};
+    }
+    QList<QStringList> records;
+    QStringList record;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        QString field;
+        if (text[i] == QLatin1Char('"')) {
+            for (++i;; ++i) {
+                if (i >= text.size()) {
+                    error = QStringLiteral("unclosed quote");
+                    return {};
+                }
+                if (text[i] == QLatin1Char('"')) {
+                    if (text.mid(i + 1, 1) != QLatin1String("\""))
+                        break;
+                    ++i; // a doubled quote stands for one
+                }
+                field += text[i];
+            }
+            ++i;
+        } else {
+            for (; i < text.size() && !QStringLiteral(",\r\n").contains(text[i]); ++i) {
+                if (text[i] == QLatin1Char('"')) {
+                    error = QStringLiteral("quote inside an unquoted field");
+                    return {};
+                }
+                field += text[i];
+            }
+        }
+        record.append(field);
+        if (text.mid(i, 1) == QLatin1String(",")) {
+            ++i;
+            continue;
+        }
+        if (text.mid(i, 2) != QLatin1String("\r\n")) {
+            error = QStringLiteral("a record does not end in CR LF at %1").arg(i);
+            return {};
+        }
+        i += 2;
+        records.append(record);
+        record.clear();
+    }
+    return records;
+}
+
+// Seconds of "H:MM:SS", or of the window's "hh:nn:ss".
+qint64 seconds(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        return -1;
+    return parts[0].toLongLong() * 3600 + parts[1].toLongLong() * 60 + parts[2].toLongLong();
+}
+
+} // namespace
+
+class TestStatisticsExport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void weekAsCsv();
+    void csvOfFixture_data();
+    void csvOfFixture();
+    void durationTexts_data();
+    void durationTexts();
+    void csvField_data();
+    void csvField();
+    void fileName_data();
+    void fileName();
+    void writeFileReplacesWhole();
+    void writeFileFailureNamesPath_data();
+    void writeFileFailureNamesPath();
+};
+
+void TestStatisticsExport::weekAsCsv()
+{
+    // "Week" on Wednesday 11 March 2026 with Sun-Sat: Thursday to Saturday in row 0, Sunday
+    // to Wednesday in row 1. The 8th holds a value that is not a time, the 6th and 9th none
+    // (the 9th only for another user), the 4th lies before the period.
+    const TimeLog log = fixtureLog();
+    const Recomputation r
+        = recompute(log, PeriodWeek, QDate(2026, 3, 11), WeekLayout::SunSat, smith);
+    const QByteArray expected
+        = "User,Date,Weekday,Total,Hours,Not counted\r\n"
+          "\"Smith, \"\"Jo\"\"\",2026-03-05,Thu,1:00:00,1.00,\r\n"
+          "\"Smith, \"\"Jo\"\"\",2026-03-06,Fri,,,\r\n"
+          "\"Smith, \"\"Jo\"\"\",2026-03-07,Sat,2:30:00,2.50,\r\n"
+          "\"Smith, \"\"Jo\"\"\",2026-03-08,Sun,,,\"sick, \"\"flu\"\"\"\r\n"
+          "\"Smith, \"\"Jo\"\"\",2026-03-09,Mon,,,\r\n"
+          "\"Smith, \"\"Jo\"\"\",2026-03-10,Tue,8:15:30,8.26,\r\n"
+          "\"Smith, \"\"Jo\"\"\",2026-03-11,Wed,9:05:00,9.08,\r\n"
+          "\"Smith, \"\"Jo\"\"\",2026-03-05/2026-03-07,Week,3:30:00,3.50,\r\n"
+          "\"Smith, \"\"Jo\"\"\",2026-03-08/2026-03-11,Week,17:20:30,17.34,\r\n"
+          "\"Smith, \"\"Jo\"\"\",2026-03-05/2026-03-11,Period,20:50:30,20.84,\r\n";
+    QCOMPARE(StatisticsExport::csv(r, smith, british), expected);
+}
+
+void TestStatisticsExport::csvOfFixture_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<WeekLayout>("weekLayout");
+    // "<Date> <Total> <Hours>" of each row line, then of the period line.
+    QTest::addColumn<QStringList>("totals");
+
+    QTest::newRow("week") << int(PeriodWeek) << QDate(2026, 3, 11) << WeekLayout::SunSat
+                          << QStringList { QStringLiteral("2026-03-05/2026-03-07 3:30:00 3.50"),
+                                 QStringLiteral("2026-03-08/2026-03-11 17:20:30 17.34"),
+                                 QStringLiteral("2026-03-05/2026-03-11 20:50:30 20.84") };
+    // 12 February to 11 March, Thursday first; the 11th of February lies before it.
+    QTest::newRow("month, Mon-Sun")
+        << int(PeriodMonth) << QDate(2026, 3, 11) << WeekLayout::MonSun
+        << QStringList { QStringLiteral("2026-02-12/2026-02-15 0:00:00 0.00"),
+               QStringLiteral("2026-02-16/2026-02-22 23:59:59 24.00"),
+               QStringLiteral("2026-02-23/2026-03-01 0:00:00 0.00"),
+               QStringLiteral("2026-03-02/2026-03-08 13:30:00 13.50"),
+               QStringLiteral("2026-03-09/2026-03-11 17:20:30 17.34"),
+               QStringLiteral("2026-02-12/2026-03-11 54:50:29 54.84") };
+    // 23 December to Tuesday 5 January; a row runs across the new year.
+    QTest::newRow("two weeks across the year's end")
+        << int(PeriodTwoWeek) << QDate(2027, 1, 5) << WeekLayout::SunSat
+        << QStringList { QStringLiteral("2026-12-23/2026-12-26 4:00:00 4.00"),
+               QStringLiteral("2026-12-27/2027-01-02 6:00:36 6.01"),
+               QStringLiteral("2027-01-03/2027-01-05 1:00:18 1.01"),
+               QStringLiteral("2026-12-23/2027-01-05 11:00:54 11.02") };
+}
+
+void TestStatisticsExport::csvOfFixture()
+{
+    QFETCH(int, index);
+    QFETCH(QDate, today);
+    QFETCH(WeekLayout, weekLayout);
+    QFETCH(QStringList, totals);
+
+    const TimeLog log = fixtureLog();
+    const Recomputation r = recompute(log, index, today, weekLayout, smith);
+    QString error;
+    const QList<QStringList> records = parseCsv(StatisticsExport::csv(r, smith, british), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(records.value(0).join(QLatin1Char('|')),
+        QStringLiteral("User|Date|Weekday|Total|Hours|Not counted"));
+    const int n = r.PeriodDays;
+    QCOMPARE(records.size(), 1 + n + r.RowCount + 1);
+    for (const QStringList& record : records)
+        QCOMPARE(record.size(), 6);
+
+    // Day lines: every day of the period in order, ending today, with the stored time, or
+    // the value that is not a time apart, or nothing.
+    QHash<QDate, qint64> daySeconds;
+    for (int k = 0; k < n; ++k) {
+        const QStringList& day = records[1 + k];
+        const QDate date = today.addDays(k - (n - 1));
+        QCOMPARE(day[0], smith);
+        QCOMPARE(day[1], date.toString(Qt::ISODate));
+        QCOMPARE(day[2], british.dayName(date.dayOfWeek(), QLocale::ShortFormat));
+        const QString stored = log.readValue(
+            smith + QLatin1Char(' ') + british.toString(date, QStringLiteral("dd/MM/yyyy")));
+        if (stored.isEmpty() || !stored.contains(QLatin1Char(':'))) {
+            QCOMPARE(day[3], QString());
+            QCOMPARE(day[4], QString());
+            QCOMPARE(day[5], stored);
+        } else {
+            QCOMPARE(day[3], stored); // the fixture's times are all H:MM:SS
+            QCOMPARE(day[4].toDouble(), qRound(seconds(stored) / 36.0) / 100.0);
+            QCOMPARE(day[5], QString());
+            daySeconds.insert(date, seconds(stored));
+        }
+    }
+
+    // Row and period lines: the expected totals, the window's totals to the second, and the
+    // sum of the day lines they cover.
+    QStringList got;
+    for (int i = 1 + n; i < records.size(); ++i) {
+        const QStringList& line = records[i];
+        QCOMPARE(line[0], smith);
+        QCOMPARE(
+            line[2], i + 1 < records.size() ? QStringLiteral("Week") : QStringLiteral("Period"));
+        QCOMPARE(line[5], QString());
+        got.append(line[1] + QLatin1Char(' ') + line[3] + QLatin1Char(' ') + line[4]);
+
+        const TDateTime windowTotal
+            = i + 1 < records.size() ? r.WeekTotals[size_t(i - 1 - n)] : r.PeriodTotal;
+        QCOMPARE(seconds(line[3]), seconds(FormatDuration(windowTotal)));
+        const QStringList range = line[1].split(QLatin1Char('/'));
+        const QDate first = QDate::fromString(range.value(0), Qt::ISODate);
+        const QDate last = QDate::fromString(range.value(1), Qt::ISODate);
+        qint64 sum = 0;
+        for (QDate d = first; d <= last; d = d.addDays(1))
+            sum += daySeconds.value(d);
+        QCOMPARE(seconds(line[3]), sum);
+    }
+    QCOMPARE(got, totals);
+}
+
+void TestStatisticsExport::durationTexts_data()
+{
+    QTest::addColumn<double>("days");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hours");
+
+    QTest::newRow("zero") << 0.0 << QStringLiteral("0:00:00") << QStringLiteral("0.00");
+    QTest::newRow("18 s, half a hundredth up")
+        << 18 / 86400.0 << QStringLiteral("0:00:18") << QStringLiteral("0.01");
+    QTest::newRow("17 s") << 17 / 86400.0 << QStringLiteral("0:00:17") << QStringLiteral("0.00");
+    QTest::newRow("1:00:18, half a hundredth up")
+        << 3618 / 86400.0 << QStringLiteral("1:00:18") << QStringLiteral("1.01");
+    QTest::newRow("8:15:30") << (8 * 3600 + 15 * 60 + 30) / 86400.0 << QStringLiteral("8:15:30")
+                             << QStringLiteral("8.26");
+    QTest::newRow("23:59:59") << 86399 / 86400.0 << QStringLiteral("23:59:59")
+                              << QStringLiteral("24.00");
+    QTest::newRow("1d 11:12:07") << 1 + (11 * 3600 + 12 * 60 + 7) / 86400.0
+                                 << QStringLiteral("35:12:07") << QStringLiteral("35.20");
+    QTest::newRow("hundred days") << 100.0 << QStringLiteral("2400:00:00")
+                                  << QStringLiteral("2400.00");
+    // The window's rounding: to the millisecond, then leftover milliseconds dropped.
+    QTest::newRow("hair below a second")
+        << 0.9999996 / 86400 << QStringLiteral("0:00:01") << QStringLiteral("0.00");
+    QTest::newRow("leftover milliseconds")
+        << 1.9994 / 86400 << QStringLiteral("0:00:01") << QStringLiteral("0.00");
+}
+
+void TestStatisticsExport::durationTexts()
+{
+    QFETCH(double, days);
+    QFETCH(QString, text);
+    QFETCH(QString, hours);
+    QCOMPARE(StatisticsExport::durationText(days), text);
+    QCOMPARE(StatisticsExport::decimalHours(days), hours);
+    QCOMPARE(seconds(text), seconds(FormatDuration(days)));
+}
+
+void TestStatisticsExport::csvField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("plain") << QStringLiteral("ann") << QStringLiteral("ann");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("comma") << QStringLiteral("a,b") << QStringLiteral("\"a,b\"");
+    QTest::newRow("quote") << QStringLiteral("say \"hi\"") << QStringLiteral("\"say \"\"hi\"\"\"");
+    QTest::newRow("line break") << QStringLiteral("a\r\nb") << QStringLiteral("\"a\r\nb\"");
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << QStringLiteral("\"a\rb\"");
+    // Values stay as they are: no prefix in front of what a spreadsheet might read as a formula.
+    QTest::newRow("leading equals sign") << QStringLiteral("=1+1") << QStringLiteral("=1+1");
+    QTest::newRow("spaces kept") << QStringLiteral(" a ") << QStringLiteral(" a ");
+}
+
+void TestStatisticsExport::csvField()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(StatisticsExport::csvField(text), field);
+}
+
+void TestStatisticsExport::fileName_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("plain") << QStringLiteral("ann")
+                           << QStringLiteral("hourvane-ann-2026-12-15-2027-01-14.csv");
+    QTest::newRow("comma and quote")
+        << smith << QStringLiteral("hourvane-Smith, _Jo_-2026-12-15-2027-01-14.csv");
+    QTest::newRow("no user") << QString() << QStringLiteral("hourvane-2026-12-15-2027-01-14.csv");
+    QTest::newRow("parent folder") << QStringLiteral(
+        "../../etc/x") << QStringLiteral("hourvane-___.._etc_x-2026-12-15-2027-01-14.csv");
+    QTest::newRow("leading dots") << QStringLiteral("..")
+                                  << QStringLiteral("hourvane-__-2026-12-15-2027-01-14.csv");
+    QTest::newRow("inner dots kept")
+        << QStringLiteral("j.doe") << QStringLiteral("hourvane-j.doe-2026-12-15-2027-01-14.csv");
+    QTest::newRow("backslash, controls, reserved")
+        << QStringLiteral("a\\b\tc\nd<e>f:g|h?i*j")
+        << QStringLiteral("hourvane-a_b_c_d_e_f_g_h_i_j-2026-12-15-2027-01-14.csv");
+    QTest::newRow("letters beyond ASCII kept") << QStringLiteral(
+        "Jürgen 😀") << QStringLiteral("hourvane-Jürgen 😀-2026-12-15-2027-01-14.csv");
+}
+
+void TestStatisticsExport::fileName()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, name);
+    const QString got = StatisticsExport::fileName(user, QDate(2026, 12, 15), QDate(2027, 1, 14));
+    QCOMPARE(got, name);
+    // The name stays one file inside the folder it is put in.
+    const QString folder = QStringLiteral("/tmp/export-folder");
+    const QFileInfo placed(QDir(folder).filePath(got));
+    QCOMPARE(QDir::cleanPath(placed.absolutePath()), folder);
+    QVERIFY(!placed.fileName().startsWith(QLatin1Char('.')));
+}
+
+void TestStatisticsExport::writeFileReplacesWhole()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(1000, 'x'));
+    old.close();
+
+    const QByteArray data = "User,Date\r\n\"J\xc3\xbcrgen\",2026-03-11\r\n";
+    StatisticsExport::writeFile(path, data);
+    QFile back(path);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), data);
+    // Nothing left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("out.csv") });
+}
+
+void TestStatisticsExport::writeFileFailureNamesPath_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::newRow("missing folder") << QStringLiteral("absent/out.csv");
+    QTest::newRow("a folder in the way") << QStringLiteral("folder");
+}
+
+void TestStatisticsExport::writeFileFailureNamesPath()
+{
+    QFETCH(QString, relativePath);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const QString path = dir.filePath(relativePath);
+    try {
+        StatisticsExport::writeFile(path, "x\r\n");
+        QFAIL("no error");
+    } catch (const HvError& e) {
+        const QString prefix = QStringLiteral("Cannot create file ") + path + QStringLiteral(": ");
+        QVERIFY2(e.message().startsWith(prefix), qPrintable(e.message()));
+        // The system's reason follows the path.
+        QVERIFY2(e.message().size() > prefix.size(), qPrintable(e.message()));
+    }
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("folder") });
+}
+
+QTEST_APPLESS_MAIN(TestStatisticsExport)
+#include "tst_statisticsexport.moc"
