@@ -2,9 +2,13 @@
 
 #include <QString>
 
-// What the check found in a playable wave file.
+// What the check found in a wave file's header.
 struct WaveFileInfo
 {
+    // The coding of the samples: 1 PCM, 3 IEEE float, 6 A-law, 7 mu-law, ...; for a
+    // WAVE_FORMAT_EXTENSIBLE header the coding of its sub-format.
+    int format = 0;
+    bool extensible = false;
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
@@ -12,15 +16,12 @@ struct WaveFileInfo
     qint64 dataOffset = 0; // where the samples start in the file
 };
 
-// Checks that the file exists, can be read and is a RIFF/WAVE file that the in-process
-// player can play: a "fmt " chunk of uncompressed PCM (8, 16 or 32 bits, 1 or 2 channels,
-// 1000 to 192000 Hz), followed by a "data" chunk. Throws HvError with a readable text
-// naming the file otherwise. The in-process player reports an unplayable file only later
-// and without a text, hence this check before each play.
+// Checks that the file exists, can be read and is a RIFF (or RF64) wave file whose "fmt "
+// chunk names a coding that the sound module decodes, followed by a "data" chunk with
+// samples. Throws HvError with a readable text naming the file otherwise. The decoder has
+// the last word; this check, which needs no sound module, gives the common faults a
+// plain reason.
 WaveFileInfo checkWaveFile(const QString& path);
 
-// The checked wave as a plain PCM file with silenceMs of silence after its samples. The
-// in-process player stops its output as soon as the samples run out, which cuts off what
-// the sound device still holds; trailing silence lets the real end be heard. Throws like
-// checkWaveFile when the file cannot be read.
-QByteArray paddedWave(const QString& path, const WaveFileInfo& wave, int silenceMs);
+// Whether the sound module decodes wave files of this coding (WaveFileInfo::format).
+bool isDecodableWaveFormat(int format);

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "core/services.h"
+#include "platform/soundplayer_qt.h"
 
-#include <QByteArray>
-#include <memory>
+#include <QList>
+#include <QPair>
+#include <vector>
 
-class QSoundEffect;
-class QTemporaryDir;
+// Mono samples in [-1, 1] of sine tones: each tone is (frequency in Hz, duration in ms);
+// a frequency of 0 is silence.
+std::vector<float> synthesizeTones(const QList<QPair<int, int>>& tones, int sampleRate);
 
-// A complete 16-bit mono PCM wave file of sine tones: each tone is (frequency in Hz,
-// duration in ms); a frequency of 0 is silence.
-QByteArray synthesizeToneWave(const QList<QPair<int, int>>& tones, int sampleRate = 22050);
-
-// The program's two signal sounds, generated at first use and played in the process:
-// the error sound is a low double tone, the simple beep a single higher tone.
+// The program's two signal sounds, generated in memory and played in the process: the
+// error sound is a low double tone, the simple beep a single higher tone. Each sound
+// starts a fresh playback, so the hundredth beep of a time-up sounds like the first.
 class QtBeeper : public Beeper
 {
 public:
@@ -22,14 +22,11 @@ public:
     void errorSound() override;
     void simpleBeep() override;
 
-    static QByteArray errorWave();
-    static QByteArray beepWave();
+    static QList<QPair<int, int>> errorTones();
+    static QList<QPair<int, int>> beepTones();
 
 private:
-    void ensureLoaded();
+    void play(const QList<QPair<int, int>>& tones);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QSoundEffect> m_error;
-    std::unique_ptr<QSoundEffect> m_beep;
-    bool m_loaded = false;
+    AudioPlayback m_playback;
 };

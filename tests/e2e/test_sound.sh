@@ -2,8 +2,10 @@
 # Sound on the real program, heard on a private PulseAudio server whose only output is a
 # null sink recorded from its monitor: the Options dialog's Play plays the break sound
 # named in the settings (a quoted path with a blank) and Stop silences it long before its
-# end; a break reminder plays its one-second sound once, to its end. Every check of sound
-# is paired with a check of silence before it, so noise cannot pass for either.
+# end; a break reminder plays its one-second sound once, to its end, for a 16-bit, a 24-bit,
+# a float and a WAVE_FORMAT_EXTENSIBLE file; every error sound of refused count-down input
+# and every beep of a time-up is heard, over dozens of them in one run. Every check of
+# sound is paired with a check of silence before it, so noise cannot pass for either.
 . "$(dirname "$0")/lib.sh" "$1"
 
 user=$(id -un)
@@ -76,8 +78,23 @@ fell_silent() {
 hv_setup
 mkdir -p "$XDG_CONFIG_HOME/Quorvent" "$sounds" "$HV_TMP/pulse"
 chmod 700 "$HV_TMP/pulse"
-sox -n -r 44100 -b 16 -c 1 -e signed "$short_wave" synth 1 sine 440 vol 0.5
+# The one-second sounds of the reminders begin with 0.3 s of silence: the monitor misses
+# the first moments of a stream (the sink rewinds to mix it in at once), and so the whole
+# tone is heard only when nothing of it falls there.
+sox -n -r 44100 -b 16 -c 1 -e signed "$short_wave" synth 1 sine 440 vol 0.5 pad 0.3 0
 sox -n -r 44100 -b 16 -c 1 -e signed "$long_wave" synth 20 sine 660 vol 0.5
+# A plain header with 24-bit samples; 32-bit float in stereo; and 32-bit PCM in four
+# channels at 96 kHz, which sox stores as WAVE_FORMAT_EXTENSIBLE.
+pcm24_wave="$sounds/pcm 24.wav"
+float_wave="$sounds/float.wav"
+extensible_wave="$sounds/extensible.wav"
+sox -n -r 48000 -b 24 -c 1 -e signed -t wavpcm "$pcm24_wave" synth 1 sine 520 vol 0.5 pad 0.3 0
+sox -n -r 22050 -b 32 -c 2 -e float "$float_wave" synth 1 sine 600 vol 0.5 pad 0.3 0
+sox -n -r 96000 -b 32 -c 4 -e signed "$extensible_wave" synth 1 sine 760 vol 0.5 pad 0.3 0
+format_code() { od -An -tu2 -j20 -N2 "$1" | tr -d ' '; }
+[ "$(format_code "$pcm24_wave")" = 1 ] || hv_fail "the 24-bit file has no plain header"
+[ "$(format_code "$float_wave")" = 3 ] || hv_fail "the float file is not IEEE float"
+[ "$(format_code "$extensible_wave")" = 65534 ] || hv_fail "the 32-bit file is not extensible"
 
 # A sound server of this test alone: its socket, state and cookie lie in the temporary
 # folder, and clients find it only by PULSE_SERVER, so no session's server is touched.
@@ -154,24 +171,135 @@ key=$(tr -d '\r' <"$(hv_timelog)" | grep "^$user " | head -n1 | cut -d= -f1)
 kill "$HV_APP_PID"
 hv_wait_exit
 
-# Three seconds below the one-minute break step.
-options "$(quoted_sound "$short_wave")"
-printf '%s=00:00:57\r\n' "$key" >"$(hv_timelog)"
-hv_start PULSE_SERVER="$PULSE_SERVER"
-win=$(hv_main_window)
-pos=$(rec_pos)
-wait_for 10 quiet_since "$pos" || hv_fail "not silent before the reminder: peak $(peak "$pos")"
 popup_window() {
     xdotool search --all --pid "$HV_APP_PID" --onlyvisible --name '^Hourvane [0-9]' 2>/dev/null | head -n1 | grep .
 }
+# reminder_plays FILE FREQUENCY: with FILE as the break sound and three seconds below the
+# one-minute break step, the reminder plays the file once, whole, ending by itself.
+reminder_plays() {
+    local file=$1 frequency=$2 name
+    name=$(basename "$file")
+    options "$(quoted_sound "$file")"
+    printf '%s=00:00:57\r\n' "$key" >"$(hv_timelog)"
+    hv_start PULSE_SERVER="$PULSE_SERVER"
+    win=$(hv_main_window)
+    pos=$(rec_pos)
+    wait_for 10 quiet_since "$pos" || hv_fail "not silent before the reminder: peak $(peak "$pos")"
+    pos=$(rec_pos)
+    hv_click "$win" 29 48
+    wait_for 15 popup_window || hv_fail "no reminder popup at the break step ($name)"
+    wait_for 10 heard_since "$pos" || hv_fail "the reminder played nothing of $name: $(sound "$pos")"
+    # The file once, whole (its last moments too), ending by itself.
+    wait_for 10 fell_silent || hv_fail "the reminder's sound did not end ($name)"
+    read -r len rms freq <<<"$(sound "$pos")"
+    between "$len" 0.98 1.2 || hv_fail "$name lasted $len s, not the file's 1 s"
+    between "$freq" $((frequency - 30)) $((frequency + 30)) ||
+        hv_fail "$name played a sound of $freq Hz, not $frequency Hz"
+    hv_running || hv_fail "the program ended"
+    kill "$HV_APP_PID"
+    hv_wait_exit
+}
+reminder_plays "$short_wave" 440
+reminder_plays "$pcm24_wave" 520
+reminder_plays "$float_wave" 600
+reminder_plays "$extensible_wave" 760
+
+# --- Beeps and error sounds, each one heard ----------------------------------------------
+
+# bursts FROM [frequency]: "start seconds" of every sound since FROM that has ended (150 ms
+# of quiet after it), and with "frequency" its frequency too; gaps under 100 ms belong to
+# the sound, as in the error sound's two tones.
+bursts() {
+    rec_slice "$1" | /usr/bin/python3 -c '
+import array, sys
+a = array.array("h")
+data = sys.stdin.buffer.read()
+a.frombytes(data[: len(data) // 2 * 2])
+win = 441  # 10 ms
+loud = [max(max(a[i : i + win]), -min(a[i : i + win])) > 1600 for i in range(0, len(a) - win + 1, win)]
+runs, first, last, quiet = [], None, None, 0
+for k, l in enumerate(loud):
+    if l:
+        first = k if first is None else first
+        last, quiet = k, 0
+    elif first is not None:
+        quiet += 1
+        if quiet >= 15:
+            runs.append((first, last))
+            first, quiet = None, 0
+for first, last in runs:
+    line = "%.2f %.2f" % (first * win / 44100, (last - first + 1) * win / 44100)
+    if len(sys.argv) > 1:
+        # The median half period, averaged over the half periods near it: the gap between
+        # the two tones of the error sound does not count.
+        seg = a[first * win : (last + 1) * win]
+        zeros = [j for j in range(1, len(seg)) if (seg[j - 1] < 0) != (seg[j] < 0)]
+        halves = sorted(q - p for p, q in zip(zeros, zeros[1:]))
+        if halves:
+            median = halves[len(halves) // 2]
+            near = [h for h in halves if h < 2 * median]
+            line += " %.0f" % (44100 / 2 / (sum(near) / len(near)))
+        else:
+            line += " 0"
+    print(line)
+' ${2:+"$2"}
+}
+# The two signals by their lengths: the error sound's 0.28 s, the beep's 0.14 s.
+errors_since() { bursts "$1" | awk '$2 >= 0.2 && $2 <= 0.4 { n++ } END { print n + 0 }'; }
+beeps_since() { bursts "$1" | awk '$2 >= 0.08 && $2 < 0.2 { n++ } END { print n + 0 }'; }
+errors_heard() { [ "$(errors_since "$1")" -ge "$2" ]; }
+beeps_heard() { [ "$(beeps_since "$1")" -ge "$2" ]; }
+
+# A count-down of 999 minutes is refused with the error sound; one of 0 minutes is up at
+# its first tick and then beeps every 0.6 s until Stop.
+cat >"$(hv_settings_file)" <<'INI'
+[Options]
+cbAutoHide_Checked=False
+mnServiceHourvane_Checked=False
+mnServiceCountDown_Checked=True
+edTimeCountDown_Text=999
+edTimeAlarmHour_Text=
+edTimeAlarmMinute_Text=
+INI
+hv_start PULSE_SERVER="$PULSE_SERVER"
+win=$(hv_main_window)
 pos=$(rec_pos)
-hv_click "$win" 29 48
-wait_for 15 popup_window || hv_fail "no reminder popup at the break step"
-wait_for 10 heard_since "$pos" || hv_fail "the reminder played nothing: $(sound "$pos")"
-# The file once, whole (its last 0.15 s too), ending by itself.
-wait_for 10 fell_silent || hv_fail "the reminder's sound did not end"
-read -r len rms freq <<<"$(sound "$pos")"
-between "$len" 0.95 1.2 || hv_fail "the reminder's sound lasted $len s, not the file's 1 s"
-between "$freq" 410 470 || hv_fail "the reminder played a sound of $freq Hz, not the 440 Hz file"
+wait_for 10 quiet_since "$pos" || hv_fail "not silent before the signals: peak $(peak "$pos")"
+signals=$(rec_pos)
+for i in $(seq 15); do
+    pos=$(rec_pos)
+    hv_click "$win" 30 50
+    wait_for 5 errors_heard "$pos" 1 || hv_fail "refusal $i was not heard: $(bursts "$pos")"
+done
+
+# The minutes field to 0, then Start: beeps until Stop, at least 30 of them.
+hv_click "$win" 97 29
+xdotool key --clearmodifiers ctrl+a BackSpace
+xdotool type 0
+beeps_from=$(rec_pos)
+hv_click "$win" 30 50
+wait_for 40 beeps_heard "$beeps_from" 32 ||
+    hv_fail "$(beeps_since "$beeps_from") beeps heard of 32 at least"
+hv_click "$win" 95 50
+wait_for 5 fell_silent || hv_fail "Stop did not end the beeps"
+pos=$(rec_pos)
+wait_for 10 recorded_since "$pos" 2 || hv_fail "the recording stopped"
+below "$(peak "$pos")" 0.01 || hv_fail "a beep after Stop: peak $(peak "$pos")"
+
+# A second time-up in the same run beeps as the first did.
+second=$(rec_pos)
+hv_click "$win" 30 50
+wait_for 20 beeps_heard "$second" 5 || hv_fail "the second time-up beeped $(beeps_since "$second") times"
+hv_click "$win" 95 50
+wait_for 5 fell_silent || hv_fail "Stop did not end the second time-up's beeps"
+
+# Every sound was one of the two signals, of its length and pitch, and the first 15 were
+# the error sounds.
+bursts "$signals" frequency >"$HV_TMP/bursts"
+awk '{ error = $2 >= 0.2 && $2 <= 0.4 && $3 >= 300 && $3 <= 360
+       beep = $2 >= 0.08 && $2 < 0.2 && $3 >= 840 && $3 <= 920 }
+    NR <= 15 && !error || NR > 15 && !beep { bad++ }
+    END { exit !(NR >= 15 + 32 + 5 && bad == 0) }' "$HV_TMP/bursts" ||
+    hv_fail "not 15 error sounds and then beeps: $(cat "$HV_TMP/bursts")"
 hv_running || hv_fail "the program ended"
 echo "ok"

@@ -1,5 +1,4 @@
 #include "core/hverror.h"
-#include "core/wavefile.h"
 #include "platform/beeper_qt.h"
 #include "platform/helpviewer.h"
 #include "platform/shell_qt.h"
@@ -9,35 +8,30 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
 const QString Chime = QStringLiteral(HV_TEST_DATA "/sound/chime.wav");
+constexpr int ToneRate = 22050;
 
-// Zero crossings per second of 16-bit mono samples in [from, to) milliseconds.
-double frequencyOf(const QByteArray& wave, int sampleRate, int fromMs, int toMs)
+// Zero crossings per second of the samples in [from, to) milliseconds.
+double frequencyOf(const std::vector<float>& samples, int fromMs, int toMs)
 {
-    const char* samples = wave.constData() + 44;
-    const int first = sampleRate * fromMs / 1000;
-    const int last = sampleRate * toMs / 1000;
+    const size_t first = size_t(ToneRate * fromMs / 1000);
+    const size_t last = size_t(ToneRate * toMs / 1000);
     int crossings = 0;
-    qint16 previous = qFromLittleEndian<qint16>(samples + 2 * first);
-    for (int i = first + 1; i < last; ++i) {
-        const qint16 v = qFromLittleEndian<qint16>(samples + 2 * i);
-        if ((previous < 0) != (v < 0))
+    for (size_t i = first + 1; i < last; ++i) {
+        if ((samples[i - 1] < 0) != (samples[i] < 0))
             ++crossings;
-        previous = v;
     }
     return crossings / 2.0 / ((toMs - fromMs) / 1000.0);
 }
 
-int peakOf(const QByteArray& wave, int sampleRate, int fromMs, int toMs)
+float peakOf(const std::vector<float>& samples, int fromMs, int toMs)
 {
-    const char* samples = wave.constData() + 44;
-    int peak = 0;
-    for (int i = sampleRate * fromMs / 1000; i < sampleRate * toMs / 1000; ++i)
-        peak = qMax(peak, qAbs(int(qFromLittleEndian<qint16>(samples + 2 * i))));
+    float peak = 0;
+    for (size_t i = size_t(ToneRate * fromMs / 1000); i < size_t(ToneRate * toMs / 1000); ++i)
+        peak = qMax(peak, qAbs(samples[i]));
     return peak;
 }
 
@@ -67,7 +61,7 @@ void TestPlatformServices::soundPlayerChecksBeforePlaying_data()
         QFile chime(Chime);
         QVERIFY(chime.open(QIODevice::ReadOnly));
         adpcm = chime.readAll();
-        adpcm[20] = 0x11; // the format code
+        adpcm[20] = 0x55; // the format code: MPEG layer 3
     }
     QTest::newRow("compressed") << adpcm;
 }
@@ -115,27 +109,18 @@ void TestPlatformServices::soundPlayerPlaysAndStops()
 
 void TestPlatformServices::beeperSoundsAreDistinct()
 {
-    QTemporaryDir dir;
-    const QByteArray error = QtBeeper::errorWave();
-    const QByteArray beep = QtBeeper::beepWave();
-    for (const auto& [name, wave] :
-        { std::pair { "error.wav", error }, std::pair { "beep.wav", beep } }) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(wave);
-        file.close();
-        const WaveFileInfo info = checkWaveFile(path);
-        QCOMPARE(info.channels, 1);
-        QCOMPARE(info.bitsPerSample, 16);
-        QCOMPARE(info.dataBytes, wave.size() - 44);
-    }
+    const std::vector<float> error = synthesizeTones(QtBeeper::errorTones(), ToneRate);
+    const std::vector<float> beep = synthesizeTones(QtBeeper::beepTones(), ToneRate);
+    QCOMPARE(error.size(), size_t(2 * (ToneRate * 110 / 1000) + ToneRate * 60 / 1000));
+    QCOMPARE(beep.size(), size_t(ToneRate * 140 / 1000));
     // Error: a low tone, a pause, the low tone again. Beep: one higher tone.
-    QVERIFY(qAbs(frequencyOf(error, 22050, 10, 100) - 330) < 20);
-    QCOMPARE(peakOf(error, 22050, 115, 165), 0);
-    QVERIFY(qAbs(frequencyOf(error, 22050, 180, 270) - 330) < 20);
-    QVERIFY(qAbs(frequencyOf(beep, 22050, 10, 130) - 880) < 20);
-    QVERIFY(peakOf(beep, 22050, 10, 130) > 10000);
+    QVERIFY(qAbs(frequencyOf(error, 10, 100) - 330) < 20);
+    QCOMPARE(peakOf(error, 115, 165), 0.0f);
+    QVERIFY(qAbs(frequencyOf(error, 180, 270) - 330) < 20);
+    QVERIFY(qAbs(frequencyOf(beep, 10, 130) - 880) < 20);
+    QVERIFY(peakOf(beep, 10, 130) > 0.3f);
+    // No click: each tone fades in and out.
+    QVERIFY(qAbs(beep.front()) < 0.01f && qAbs(beep.back()) < 0.01f);
 
     QtBeeper beeper;
     beeper.errorSound();
