@@ -9,8 +9,8 @@
 class QLibrary;
 
 // The in-process sound players live in a module of their own (hourvane_sound), loaded at
-// the first play or beep: Qt Multimedia and its codecs cost start-up time and memory that
-// a program which may never sound should not pay.
+// the first play or beep: Qt Multimedia, the libsndfile decoder and their codecs cost
+// start-up time and memory that a program which may never sound should not pay.
 
 // Raised with every change of the functions below, so a module left from another build is
 // refused instead of called.
