@@ -1,6 +1,9 @@
 // Time log costs by log length: load, lookups (hit and miss), writes and the atomic save,
-// against a plain copy of the same file; and a calendar paint (31 day-key lookups) in a
-// ten-year, twenty-user log against a one-month one.
+// against a plain copy of the same file; a calendar paint (31 day-key lookups) in a
+// ten-year, twenty-user log against a one-month one; the save shared with other running
+// copies (lock, read, merge, write, folder sync) against the save that only wrote the file;
+// and a keystroke in the user field (a load and a lookup) on an unchanged log against a
+// load that reads it.
 //
 //   bench_timelog            full run: 1,000 / 100,000 / 1,000,000 lines
 //   bench_timelog --smoke    tiny sizes, one repetition (CTest)
@@ -181,6 +184,78 @@ int runCalendar(const QString& dir, const char* name, int lines, int paints)
     return 0;
 }
 
+// One save with a pending write, as the counting does it: the locked merge-save against the
+// save without lock and merge (write every line, fdatasync, rename), timed alternately.
+int runSharedSave(const QString& dir, int lines, int runs)
+{
+    const QLocale locale = QLocale::system();
+    const QString path = dir + QStringLiteral("/shared.txt");
+    if (!writeFile(path, makeLog(lines, locale)))
+        return 1;
+    TimeLog log;
+    log.load(path);
+    const QString key
+        = hv::dayKey(QStringLiteral("bench"), hv::fromDate(QDate(2030, 1, 1)), locale);
+    int n = 0;
+    std::vector<double> plain;
+    std::vector<double> merged;
+    for (int i = 0; i < runs; ++i) {
+        plain.push_back(medianMs(1, [&] {
+            log.writeValue(key, QString::number(++n));
+            QSaveFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(log.bytes());
+            file.commit();
+        }));
+        merged.push_back(medianMs(1, [&] {
+            log.writeValue(key, QString::number(++n));
+            log.save(path);
+        }));
+    }
+    TimeLog check;
+    check.load(path);
+    if (check.count() != lines + 1 || check.readValue(key) != QString::number(n)) {
+        std::fprintf(stderr, "the merge-save lost a line\n");
+        return 1;
+    }
+    std::sort(plain.begin(), plain.end());
+    std::sort(merged.begin(), merged.end());
+    const double plainMs = plain[plain.size() / 2];
+    const double mergedMs = merged[merged.size() / 2];
+    std::printf("%9d %12.2f %12.2f %7.2fx\n", lines, plainMs, mergedMs, mergedMs / plainMs);
+    std::fflush(stdout);
+    return 0;
+}
+
+// A keystroke in the user field: a load of the log and the lookup of the name's day line.
+int runKeystroke(const QString& dir, int lines, int runs, int keystrokes)
+{
+    const QLocale locale = QLocale::system();
+    const QString path = dir + QStringLiteral("/keystroke.txt");
+    if (!writeFile(path, makeLog(lines, locale)))
+        return 1;
+    const QString key = hv::dayKey(userName(3), hv::fromDate(QDate(2000, 1, 1)), locale);
+    TimeLog log;
+    // Every keystroke reads the file: a fresh log each time, as nothing is known of the file.
+    const double readMs = medianMs(runs, [&] {
+        TimeLog fresh;
+        fresh.load(path);
+        g_sink += fresh.readValue(key).size();
+    });
+    log.load(path);
+    const double unchangedUs = nsEach(keystrokes, [&](int) {
+        log.load(path);
+        g_sink += log.readValue(key).size();
+    }) / 1000.0;
+    if (log.readValue(key).isEmpty()) {
+        std::fprintf(stderr, "the keystroke found no line\n");
+        return 1;
+    }
+    std::printf("%9d %14.2f %18.2f\n", lines, readMs, unchangedUs);
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,5 +287,20 @@ int main(int argc, char** argv)
         || runCalendar(dir.path(), "one-month, twenty-user log", Users * 31, smoke ? 10 : 2000)
             != 0)
         return 1;
+
+    std::printf(
+        "\nsave with one new value: without lock and merge, and locked merge (ms median)\n");
+    std::printf("%9s %12s %12s %8s\n", "lines", "write only", "lock+merge", "ratio");
+    for (const int lines : smoke ? QList<int> { 1000 } : QList<int> { 1000, 100000 }) {
+        if (runSharedSave(dir.path(), lines, smoke ? 1 : 21) != 0)
+            return 1;
+    }
+
+    std::printf("\nkeystroke in the user field: load and lookup\n");
+    std::printf("%9s %14s %18s\n", "lines", "read (ms)", "unchanged (us)");
+    for (const int lines : smoke ? QList<int> { 10000 } : QList<int> { 100000, 1000000 }) {
+        if (runKeystroke(dir.path(), lines, smoke ? 1 : 5, smoke ? 100 : 10000) != 0)
+            return 1;
+    }
     return 0;
 }

@@ -2,12 +2,20 @@
 
 #include "core/hverror.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,16 +115,105 @@ QList<QByteArray> splitLines(const QByteArray& data)
     return lines;
 }
 
-// Reads the whole file; throws when it exists but cannot be read.
-QByteArray readFile(const QString& fileName)
+// The path given to system calls.
+QByteArray nativePath(const QString& fileName) { return QFile::encodeName(fileName); }
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The file that a save replaces: the target of a link, whose folder holds the new file and
+// the lock, as for the copies that reach the log by its own path.
+QString realLogName(const QString& fileName)
 {
-    QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
-        throw HvError(QStringLiteral("Cannot open file %1").arg(fileName));
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw HvError(QStringLiteral("Cannot open file %1").arg(fileName));
-    return data;
+    const QFileInfo info(fileName);
+    return info.isSymLink() ? info.symLinkTarget() : fileName;
+}
+
+// An exclusive lock on "<log>.lock", held while the object lives. flock locks belong to the
+// open file, so a crashed copy's lock goes with its process, and two logs in one process
+// exclude each other as two processes do; NFS maps them to fcntl locks.
+class LogLock
+{
+public:
+    LogLock(const QString& logName, int waitMs)
+    {
+        const QString lockName = realLogName(logName) + QStringLiteral(".lock");
+        const QByteArray path = nativePath(lockName);
+        // The lock file takes the log's permissions, so whoever may write the log may also
+        // take its lock (a log shared by a group, for example); its owner keeps reading and
+        // writing it whatever the log's bits are then. Without a log, both get the umask's.
+        struct stat logStat
+        {
+        };
+        const bool logExists = ::stat(nativePath(logName).constData(), &logStat) == 0;
+        const mode_t mode = logExists ? ((logStat.st_mode & 0777) | 0600) : 0666;
+        for (int attempt = 0; m_fd < 0 && attempt < 3; ++attempt) {
+            m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (m_fd >= 0) {
+                // The umask would narrow the log's bits; a failure only narrows who may share.
+                if (logExists)
+                    (void)::fchmod(m_fd, mode);
+                break;
+            }
+            if (errno != EEXIST)
+                break;
+            m_fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+            // A lock file of another user that only they may write: flock needs no more
+            // than read access on a local file system.
+            if (m_fd < 0 && errno == EACCES)
+                m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            // ENOENT: removed between the two opens; create it again.
+        }
+        if (m_fd < 0) {
+            throw HvError(QStringLiteral("Cannot create file %1: cannot open its lock file %2: %3")
+                              .arg(logName, lockName, systemReason(errno)));
+        }
+
+        QElapsedTimer waited;
+        waited.start();
+        // Short, uneven waits: a lock that is released for a moment only, between two saves
+        // of another copy, is still found.
+        unsigned sleepUs = 200;
+        unsigned jitter = unsigned(::getpid());
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EINTR)
+                continue;
+            if (error != EWOULDBLOCK) {
+                ::close(m_fd);
+                throw HvError(QStringLiteral("Cannot create file %1: cannot lock %2: %3")
+                                  .arg(logName, lockName, systemReason(error)));
+            }
+            if (waited.elapsed() >= waitMs) {
+                ::close(m_fd);
+                throw HvError(QStringLiteral("Cannot create file %1: its lock file %2 stayed "
+                                             "locked by another program for %3 seconds")
+                                  .arg(logName, lockName)
+                                  .arg(waitMs / 1000.0));
+            }
+            jitter = jitter * 1103515245u + 12345u;
+            ::usleep(useconds_t(sleepUs + (jitter >> 16) % sleepUs));
+            sleepUs = std::min(sleepUs * 2, 2000u);
+        }
+    }
+    ~LogLock() { ::close(m_fd); } // releases the lock
+    LogLock(const LogLock&) = delete;
+    LogLock& operator=(const LogLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+// Makes a rename in the log's folder survive a power cut. The new file is in place whatever
+// this reports, so a failure (file systems that cannot sync a folder refuse) is no failed
+// save.
+void syncFolder(const QString& logName)
+{
+    const QByteArray folder = nativePath(QFileInfo(realLogName(logName)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
@@ -138,10 +235,12 @@ void TimeLog::clear()
     m_index.clear();
     m_indexed = 0;
     m_synced = false;
+    forgetStamp();
 }
 
 void TimeLog::appendLine(const QString& line)
 {
+    forgetStamp();
     m_lines.append(line.toUtf8());
     indexLine(int(m_lines.size()) - 1);
 }
@@ -197,13 +296,63 @@ void TimeLog::writeLine(const QString& key, const QString& value)
     }
 }
 
+TimeLog::FileStamp TimeLog::stampFrom(const struct stat& st)
+{
+    FileStamp stamp;
+    stamp.device = quint64(st.st_dev);
+    stamp.inode = quint64(st.st_ino);
+    stamp.size = qint64(st.st_size);
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+bool TimeLog::stampOf(const QString& fileName, FileStamp* stamp)
+{
+    struct stat st
+    {
+    };
+    if (::stat(nativePath(fileName).constData(), &st) != 0)
+        return false;
+    *stamp = stampFrom(st);
+    return true;
+}
+
+// Reads the whole file and, unless stamp is null, its stamp, taken before the read, so that
+// a change during the read shows at the next comparison. Throws when the file exists but cannot be
+// read.
+QByteArray TimeLog::readFile(const QString& fileName, FileStamp* stamp)
+{
+    QFile file(fileName);
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+        throw HvError(QStringLiteral("Cannot open file %1").arg(fileName));
+    if (stamp) {
+        struct stat st
+        {
+        };
+        // Size -1 equals no file's stamp.
+        *stamp = ::fstat(file.handle(), &st) == 0 ? stampFrom(st) : FileStamp();
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw HvError(QStringLiteral("Cannot open file %1").arg(fileName));
+    return data;
+}
+
 void TimeLog::load(const QString& fileName)
 {
-    if (!QFileInfo::exists(fileName) && !QFileInfo(fileName).isSymLink())
-        return;
+    FileStamp now;
+    if (!stampOf(fileName, &now)) {
+        if (!QFileInfo(fileName).isSymLink())
+            return; // missing: the lines stay
+    } else if (!m_stampFile.isEmpty() && m_stampFile == fileName && now == m_stamp
+        && m_pendingWrites.isEmpty() && !m_loadFailed) {
+        return; // the lines are the file's already
+    }
     QByteArray data;
+    FileStamp stamp;
     try {
-        data = readFile(fileName);
+        data = readFile(fileName, &stamp);
     } catch (const HvError&) {
         // The lines in memory do not stand for the file: keep any later save from
         // replacing the file's lines with them.
@@ -216,21 +365,46 @@ void TimeLog::load(const QString& fileName)
     m_synced = true;
     m_pendingWrites.clear();
     m_pendingIndex.clear();
+    m_stampFile = fileName;
+    m_stamp = stamp;
 }
 
 void TimeLog::save(const QString& fileName)
 {
-    if (m_loadFailed && QFileInfo::exists(fileName)) {
-        // The file's lines were never loaded: read them now and replay the writes made since,
-        // or refuse to save. A file that has gone meanwhile is written from memory.
-        setContent(readFile(fileName));
-        for (const auto& write : std::as_const(m_pendingWrites))
-            writeLine(write.first, write.second);
-        m_loadFailed = false;
-        m_synced = true;
-    }
+    const LogLock lock(fileName, LockWaitMs);
+    mergeFile(fileName);
+    writeFileAtomically(fileName, bytes());
+    syncFolder(fileName);
+    // Still under the lock: no other copy has changed the file since it was written.
+    if (stampOf(fileName, &m_stamp))
+        m_stampFile = fileName;
+    else
+        forgetStamp();
+    m_loadFailed = false;
+    m_synced = true;
+    m_pendingWrites.clear();
+    m_pendingIndex.clear();
+}
 
-    const QByteArray data = bytes();
+// The file as it stands, with this log's pending writes replayed onto it. A missing file
+// leaves the lines as they are: what was last loaded, with the writes since. Throws, with
+// the lines unchanged, when the file exists but cannot be read: writing without its lines
+// would drop what other copies stored.
+void TimeLog::mergeFile(const QString& fileName)
+{
+    FileStamp now;
+    if (!stampOf(fileName, &now) && !QFileInfo(fileName).isSymLink())
+        return;
+    setContent(readFile(fileName, nullptr));
+    for (const auto& write : std::as_const(m_pendingWrites))
+        writeLine(write.first, write.second);
+    m_loadFailed = false;
+    m_synced = true;
+    forgetStamp(); // the lines are the file's only once written
+}
+
+void TimeLog::writeFileAtomically(const QString& fileName, const QByteArray& data)
+{
     QSaveFile file(fileName);
     // QSaveFile writes a temporary file beside the target, flushes it to disk (fdatasync) in
     // commit() and renames it over the target, so a failure leaves the old file whole.
@@ -242,16 +416,13 @@ void TimeLog::save(const QString& fileName)
     }
     if (!file.commit())
         throw HvError(QStringLiteral("Cannot create file %1").arg(fileName));
-    m_loadFailed = false;
-    m_synced = true;
-    m_pendingWrites.clear();
-    m_pendingIndex.clear();
 }
 
 void TimeLog::setBytes(const QByteArray& data)
 {
     setContent(data);
     m_synced = false;
+    forgetStamp();
 }
 
 void TimeLog::setContent(QByteArray data)

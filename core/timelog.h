@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+struct stat;
+
 // The time log in memory (`sl`): the lines of hourvane.txt in file order, one per user and
 // day ("<user> <date>=<total>"). Lines are kept as the file's bytes, so a line that is never
 // rewritten goes back byte for byte (blank lines, lines without "=", NUL bytes, bytes that are
@@ -28,14 +30,21 @@ public:
     // Replaces the key's first line by key + "=" + value (the key as given), or appends it.
     void writeValue(const QString& key, const QString& value);
 
-    // Replaces the lines with the file's; a missing file leaves them unchanged.
+    // Replaces the lines with the file's; a missing file leaves them unchanged. The file is
+    // not read again while it stands as this log last loaded or saved it (same inode, size,
+    // modification and change times) and no write is pending.
     // Throws HvError("Cannot open file <path>"), leaving the lines unchanged.
     void load(const QString& fileName);
-    // Writes every line with CR LF, atomically (temporary file, fsync, rename).
-    // Throws HvError("Cannot create file <path>"), leaving the old file whole.
-    // After a failed load (lines that do not stand for the file), it first reads the file
-    // again and replays the writes made since onto the file's lines; while the file still
-    // cannot be read it throws HvError("Cannot open file <path>") and keeps everything.
+    // Merges this log's writes into the file, as other running copies may have changed it
+    // since: under an exclusive lock on "<path>.lock", reads the file as it stands, replays
+    // the writes made since the last load or save onto its lines (latest value per key), and
+    // writes every line with CR LF atomically (temporary file, fdatasync, rename, folder
+    // fsync). Afterwards the lines are the file's. A missing file is written from the lines
+    // in memory: what was last loaded, with the writes since.
+    // Throws HvError("Cannot open file <path>") when the file exists but cannot be read, and
+    // HvError("Cannot create file <path>...") when the lock cannot be had within a few
+    // seconds or the file cannot be written; either way the old file stays whole and the
+    // writes stay pending for the next save.
     void save(const QString& fileName);
 
     // Line splitting and joining without the file: CR, LF, CR LF each end a line; the last
@@ -49,7 +58,33 @@ public:
     // True after a load that failed although the file existed, until a load or save succeeds.
     bool loadFailed() const { return m_loadFailed; }
 
+    // How long a save waits for another copy's lock on the log before it fails.
+    static constexpr int LockWaitMs = 3000;
+
 private:
+    // What identifies the file's content without reading it. The modification time alone
+    // is not enough: an atomic save gives a new inode of maybe the same size.
+    struct FileStamp
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        bool operator==(const FileStamp& o) const
+        {
+            return device == o.device && inode == o.inode && size == o.size
+                && modifiedNs == o.modifiedNs && changedNs == o.changedNs;
+        }
+    };
+
+    static FileStamp stampFrom(const struct stat& st);
+    static bool stampOf(const QString& fileName, FileStamp* stamp);
+    static QByteArray readFile(const QString& fileName, FileStamp* stamp);
+    // The atomic write step of a save: the old file or the new one, never half of one.
+    static void writeFileAtomically(const QString& fileName, const QByteArray& data);
+    void mergeFile(const QString& fileName);
+
     // One slot of the key index: the hash of a folded key and the first line holding it.
     struct Slot
     {
@@ -62,6 +97,7 @@ private:
     void indexLine(int index);
     int findSlot(quint64 hash, const char* key, qsizetype size) const;
     void writeLine(const QString& key, const QString& value);
+    void forgetStamp() { m_stampFile.clear(); }
 
     // The file's bytes as loaded; lines never rewritten point into it (QByteArray::fromRawData),
     // so a load allocates once, not once per line.
@@ -78,10 +114,14 @@ private:
     // save that succeeded. A failed load then leaves nothing to protect.
     bool m_synced = false;
     // Writes made since the last successful load or save, in order, one per folded key (the
-    // latest key spelling and value); after a failed load a save replays them onto the file's
-    // lines.
+    // latest key spelling and value); a save replays them onto the file's lines as it finds
+    // them.
     QList<QPair<QString, QString>> m_pendingWrites;
     QHash<QByteArray, int> m_pendingIndex; // folded key -> position in m_pendingWrites
+    // The file that the lines (without the pending writes) stand for, as it was when last
+    // loaded or saved; empty when the lines stand for no file.
+    QString m_stampFile;
+    FileStamp m_stamp;
 };
 
 // A sorted list of texts without duplicates, letter case aside (`slUsers`, `slCountDownComment`).

@@ -2,13 +2,25 @@
 #include "core/timelog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <spawn.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -61,6 +73,74 @@ QByteArray withCrLf(const Lines& lines)
     return data;
 }
 
+// What a save may leave in the log's folder: the log and its lock file, no temporary file.
+QStringList folderEntries(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+const QStringList LogAndLock = { "hourvane.txt", "hourvane.txt.lock" };
+
+// The saving copies of the stress test: each owns a user and three day lines, the first of
+// them already in the log, and writes and saves one of them, picked at random, per round.
+QStringList copyKeys(int copy)
+{
+    QStringList keys;
+    for (int day = 1; day <= 3; ++day)
+        keys.append(QStringLiteral("copy%1 0%2.01.20").arg(copy).arg(day));
+    return keys;
+}
+
+// The key of each round of a copy, the same in the copy and in the test that checks it.
+QList<int> copyRounds(int copy, int rounds)
+{
+    std::mt19937 random(unsigned(1000 + copy));
+    QList<int> picks;
+    for (int i = 0; i < rounds; ++i)
+        picks.append(int(random() % 3));
+    return picks;
+}
+
+QByteArray roundValue(int round) { return "0:00:" + QByteArray::number(round); }
+
+// The child mode of this test program: one saving copy of the stress test.
+int runSavingCopy(const char* path, int copy, int rounds)
+{
+    const QString fileName = QFile::decodeName(path);
+    const QStringList keys = copyKeys(copy);
+    const QList<int> picks = copyRounds(copy, rounds);
+    // A running copy saves seconds apart; a short, uneven pause still lets the saves of all
+    // copies overlap.
+    std::mt19937 pause(unsigned(2000 + copy));
+    TimeLog log;
+    try {
+        log.load(fileName);
+        for (int round = 1; round <= rounds; ++round) {
+            log.writeValue(keys.at(picks.at(round - 1)), QString::fromLatin1(roundValue(round)));
+            log.save(fileName);
+            ::usleep(useconds_t(pause() % 4000));
+        }
+    } catch (const HvError& e) {
+        std::fprintf(stderr, "copy %d: %s\n", copy, qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
+
+pid_t spawnSavingCopy(const QString& path, int copy, int rounds)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray copyArg = QByteArray::number(copy);
+    const QByteArray roundsArg = QByteArray::number(rounds);
+    char* argv[] = { const_cast<char*>("tst_timelog"), const_cast<char*>("--saving-copy"),
+        const_cast<char*>(file.constData()), const_cast<char*>(copyArg.constData()),
+        const_cast<char*>(roundsArg.constData()), nullptr };
+    pid_t pid = -1;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    return pid;
+}
+
 } // namespace
 
 class TestTimeLog : public QObject
@@ -90,6 +170,17 @@ private Q_SLOTS:
     void failedLoadProtection_data();
     void failedLoadProtection();
     void failedLoadProtectionUnreadableFile();
+    void mergeOnSave_data();
+    void mergeOnSave();
+    void savedWritesAreNotReplayed();
+    void unreadableFileRefusesSave();
+    void lockHeldByAnotherCopy();
+    void lockFileTakesLogPermissions_data();
+    void lockFileTakesLogPermissions();
+    void loadNoticesEveryChange_data();
+    void loadNoticesEveryChange();
+    void concurrentCopiesLoseNothing_data();
+    void concurrentCopiesLoseNothing();
     void stringHolder_data();
     void stringHolder();
     void stringHolderSetItems();
@@ -366,7 +457,10 @@ void TestTimeLog::saveErrorCannotCreate()
     const QString path = dir.filePath(QStringLiteral("no such folder/hourvane.txt"));
     TimeLog log;
     log.appendLine(QStringLiteral("a=1"));
-    QCOMPARE(errorOf([&] { log.save(path); }), QStringLiteral("Cannot create file ") + path);
+    QCOMPARE(errorOf([&] { log.save(path); }),
+        QStringLiteral("Cannot create file %1: cannot open its lock file %1.lock: No such file or "
+                       "directory")
+            .arg(path));
     QCOMPARE(log.count(), 1);
 }
 
@@ -396,7 +490,7 @@ void TestTimeLog::failedSaveKeepsOldFile()
 
     QCOMPARE(error, QStringLiteral("Cannot create file ") + path);
     QCOMPARE(readAll(path), original);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "hourvane.txt" });
+    QCOMPARE(folderEntries(dir), LogAndLock);
     QCOMPARE(log.count(), MixedLines.size() + 2000); // the new values stay in memory
     log.save(path);
     QCOMPARE(readAll(path), log.bytes());
@@ -416,7 +510,10 @@ void TestTimeLog::failedSaveInReadOnlyFolder()
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     const QString error = errorOf([&] { log.save(path); });
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(error, QStringLiteral("Cannot create file ") + path);
+    QCOMPARE(error,
+        QStringLiteral("Cannot create file %1: cannot open its lock file %1.lock: Permission "
+                       "denied")
+            .arg(path));
     QCOMPARE(readAll(path), original);
 }
 
@@ -524,5 +621,395 @@ void TestTimeLog::stringHolderSetItems()
     QCOMPARE(holder.count(), 0);
 }
 
-QTEST_APPLESS_MAIN(TestTimeLog)
+void TestTimeLog::mergeOnSave_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("other"); // the file as another copy left it
+    QTest::addColumn<QByteArray>("saved");
+
+    // This copy wrote alice's line twice (the latest value counts) and a new line of carol.
+    Lines ours = MixedLines;
+    ours[1] = "alice 03.05.99=1:30:00";
+    const Lines ourNew = { "carol 05.05.99=0:45:00" };
+
+    Lines added = MixedLines;
+    added.append(QByteArray("dave 05.05.99=0:10:00\0\xff", 23));
+    Lines addedMerged = added;
+    addedMerged[1] = ours[1];
+    QTest::newRow("another copy added a line")
+        << true << withCrLf(added) << withCrLf(addedMerged + ourNew);
+
+    Lines changed = MixedLines;
+    changed[6] = "mary ann 04.05.99=0:31:00";
+    Lines changedMerged = changed;
+    changedMerged[1] = ours[1];
+    QTest::newRow("another copy changed another user's line")
+        << true << withCrLf(changed) << withCrLf(changedMerged + ourNew);
+
+    // The same user counting in two places: the last save wins for that line.
+    Lines same = MixedLines;
+    same[1] = "alice 03.05.99=5:00:00";
+    same.append("carol 05.05.99=0:01:00");
+    Lines sameMerged = ours;
+    sameMerged.append(ourNew);
+    QTest::newRow("another copy wrote this copy's lines: last save wins")
+        << true << withCrLf(same) << withCrLf(sameMerged);
+
+    // Another copy's key in other letter case is the first of its key: it is the one written.
+    Lines otherCase = MixedLines;
+    otherCase.append("CAROL 05.05.99=0:02:00");
+    otherCase.append("carol 05.05.99=0:03:00");
+    Lines otherCaseMerged = ours;
+    otherCaseMerged.append("carol 05.05.99=0:45:00");
+    otherCaseMerged.append("carol 05.05.99=0:03:00");
+    QTest::newRow("first of two keys differing in case")
+        << true << withCrLf(otherCase) << withCrLf(otherCaseMerged);
+
+    // Line ends as another program may leave them; the lines are written back with CR LF.
+    QTest::newRow("LF ends, last line without its end")
+        << true << QByteArray("x=1\nalice 03.05.99=2:00:00\n\nlast")
+        << withCrLf({ "x=1", "alice 03.05.99=1:30:00", "", "last", "carol 05.05.99=0:45:00" });
+
+    QTest::newRow("file replaced by an empty file")
+        << true << QByteArray() << withCrLf({ "alice 03.05.99=1:30:00", "carol 05.05.99=0:45:00" });
+
+    QTest::newRow("file gone: what was loaded and this copy's lines")
+        << false << QByteArray() << withCrLf(ours + ourNew);
+}
+
+void TestTimeLog::mergeOnSave()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, other);
+    QFETCH(QByteArray, saved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+
+    TimeLog log;
+    log.load(path);
+    log.writeValue(QStringLiteral("alice 03.05.99"), QStringLiteral("1:10:00"));
+    log.writeValue(QStringLiteral("carol 05.05.99"), QStringLiteral("0:45:00"));
+    log.writeValue(QStringLiteral("alice 03.05.99"), QStringLiteral("1:30:00"));
+
+    // The other copy saves as this program does: a new file renamed over the log.
+    QVERIFY(QFile::remove(path));
+    if (present)
+        QVERIFY(writeAll(path, other));
+    log.save(path);
+    QCOMPARE(readAll(path), saved);
+    QCOMPARE(log.bytes(), saved); // the lines in memory are the file's
+    QCOMPARE(folderEntries(dir), LogAndLock);
+    QVERIFY(!log.loadFailed());
+
+    // Nothing pending: the next save keeps the file as it is.
+    log.save(path);
+    QCOMPARE(readAll(path), saved);
+}
+
+void TestTimeLog::savedWritesAreNotReplayed()
+{
+    // A write that reached the file is not written again by later saves: another copy's
+    // later value of that line stays.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    TimeLog a;
+    a.writeValue(QStringLiteral("alice 01.01.20"), QStringLiteral("1:00:00"));
+    a.save(path);
+    TimeLog b;
+    b.load(path);
+    b.writeValue(QStringLiteral("alice 01.01.20"), QStringLiteral("2:00:00"));
+    b.save(path);
+    a.writeValue(QStringLiteral("bob 01.01.20"), QStringLiteral("0:10:00"));
+    a.save(path);
+    QCOMPARE(readAll(path), withCrLf({ "alice 01.01.20=2:00:00", "bob 01.01.20=0:10:00" }));
+}
+
+void TestTimeLog::unreadableFileRefusesSave()
+{
+    // A log that was loaded, then cannot be read: writing without its lines would drop what
+    // others stored, so the save refuses and keeps this copy's write for the next one.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    TimeLog log;
+    log.load(path);
+    log.writeValue(QStringLiteral("carol 05.05.99"), QStringLiteral("0:45:00"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path)); // exists, cannot be read as a file (even by root)
+    QCOMPARE(errorOf([&] { log.save(path); }), QStringLiteral("Cannot open file ") + path);
+    QVERIFY(QDir().rmdir(path));
+    QVERIFY(writeAll(path, "other=1\r\n"));
+    log.save(path);
+    QCOMPARE(readAll(path), withCrLf({ "other=1", "carol 05.05.99=0:45:00" }));
+}
+
+void TestTimeLog::lockHeldByAnotherCopy()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const QByteArray original = readAll(fixture(QStringLiteral("mixed.txt")));
+    QVERIFY(writeAll(path, original));
+    TimeLog log;
+    log.load(path);
+    log.writeValue(QStringLiteral("carol 05.05.99"), QStringLiteral("0:45:00"));
+
+    // Another copy holds the lock (a lock of its own open file, as another process's).
+    const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
+    const int holder = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    QElapsedTimer waited;
+    waited.start();
+    const QString error = errorOf([&] { log.save(path); });
+    QVERIFY(waited.elapsed() >= TimeLog::LockWaitMs);
+    QCOMPARE(error,
+        QStringLiteral("Cannot create file %1: its lock file %1.lock stayed locked by another "
+                       "program for 3 seconds")
+            .arg(path));
+    QCOMPARE(readAll(path), original);
+    QCOMPARE(log.readValue(QStringLiteral("carol 05.05.99")), QStringLiteral("0:45:00"));
+
+    // Released (as a crashed copy's lock is, with its process): the next save goes through.
+    ::close(holder);
+    log.save(path);
+    QCOMPARE(readAll(path), withCrLf(MixedLines + Lines { "carol 05.05.99=0:45:00" }));
+    QCOMPARE(folderEntries(dir), LogAndLock);
+}
+
+void TestTimeLog::lockFileTakesLogPermissions_data()
+{
+    QTest::addColumn<int>("logMode"); // -1: no log yet
+    QTest::addColumn<int>("lockMode");
+    // With a umask of 022: the group-writable log of a shared folder gives its bits to the
+    // lock; a new log and its lock both follow the umask.
+    QTest::newRow("shared by a group") << 0660 << 0660;
+    QTest::newRow("private") << 0600 << 0600;
+    QTest::newRow("no log yet") << -1 << 0644;
+}
+
+void TestTimeLog::lockFileTakesLogPermissions()
+{
+    QFETCH(int, logMode);
+    QFETCH(int, lockMode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    if (logMode >= 0) {
+        QVERIFY(writeAll(path, "a=1\r\n"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(logMode)), 0);
+    }
+    const mode_t oldMask = ::umask(022);
+    TimeLog log;
+    log.writeValue(QStringLiteral("b"), QStringLiteral("2"));
+    const QString error = errorOf([&] { log.save(path); });
+    ::umask(oldMask);
+    QCOMPARE(error, QStringLiteral("<no error>"));
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(path + QStringLiteral(".lock")).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), lockMode);
+}
+
+void TestTimeLog::loadNoticesEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<Lines>("lines");
+    // Changes of the same size: only the modification time, to the nanosecond, or the inode
+    // tells them.
+    QTest::newRow("rewritten in place, 1 ns later")
+        << "in place" << Lines { "alice 01.01.20=2:00:00" };
+    QTest::newRow("replaced by a new file of the same time")
+        << "rename" << Lines { "alice 01.01.20=2:00:00" };
+    QTest::newRow("appended") << "append"
+                              << Lines { "alice 01.01.20=1:00:00", "bob 01.01.20=0:01:00" };
+    QTest::newRow("unchanged, a write pending: the file's lines")
+        << "pending write" << Lines { "alice 01.01.20=1:00:00" };
+    QTest::newRow("gone: lines stay") << "remove" << Lines { "alice 01.01.20=1:00:00" };
+}
+
+void TestTimeLog::loadNoticesEveryChange()
+{
+    QFETCH(QString, change);
+    QFETCH(Lines, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const QByteArray native = QFile::encodeName(path);
+    QVERIFY(writeAll(path, "alice 01.01.20=1:00:00\r\n"));
+    struct stat before
+    {
+    };
+    QCOMPARE(::stat(native.constData(), &before), 0);
+    TimeLog log;
+    log.load(path);
+
+    const QByteArray same = "alice 01.01.20=2:00:00\r\n";
+    timespec times[2] = { before.st_atim, before.st_mtim };
+    if (change == QLatin1String("in place")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write(same), same.size());
+        f.close();
+        // Within one tick of the file system's clock the times may not move by themselves.
+        times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
+        QCOMPARE(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
+    } else if (change == QLatin1String("rename")) {
+        const QString other = dir.filePath(QStringLiteral("other.txt"));
+        QVERIFY(writeAll(other, same));
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0), 0);
+        QCOMPARE(::rename(QFile::encodeName(other).constData(), native.constData()), 0);
+    } else if (change == QLatin1String("append")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        QVERIFY(f.write("bob 01.01.20=0:01:00\r\n") > 0);
+    } else if (change == QLatin1String("pending write")) {
+        log.writeValue(QStringLiteral("alice 01.01.20"), QStringLiteral("3:00:00"));
+    } else {
+        QVERIFY(QFile::remove(path));
+    }
+    log.load(path);
+    QCOMPARE(linesOf(log), lines);
+}
+
+void TestTimeLog::concurrentCopiesLoseNothing_data()
+{
+    QTest::addColumn<bool>("killOne");
+    QTest::newRow("four copies") << false;
+    QTest::newRow("one of them killed midway") << true;
+}
+
+void TestTimeLog::concurrentCopiesLoseNothing()
+{
+    QFETCH(bool, killOne);
+    constexpr int Copies = 4;
+    constexpr int Rounds = 200;
+    // In memory where there is a tmpfs: this is about the lock and the merge, and 800 syncs
+    // to a disk would take minutes.
+    const bool shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    QTemporaryDir dir((shm ? QStringLiteral("/dev/shm") : QDir::tempPath())
+        + QStringLiteral("/tst_timelog-XXXXXX"));
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+
+    // 10,000 lines of other users, with the odd lines a log may hold; each copy's first line
+    // somewhere among them.
+    Lines base;
+    for (int i = 0; base.size() < 10000; ++i) {
+        if (i % 2500 == 1234)
+            base.append(copyKeys(i / 2500).first().toUtf8() + "=1:00:00");
+        else if (i % 1000 == 500)
+            base.append(i / 1000 % 2 ? QByteArray() : QByteArray("note\0\xfe", 6));
+        else
+            base.append("user" + QByteArray::number(i % 37) + ' '
+                + QByteArray::number(i / 37 % 28 + 1) + ".02.20=0:" + QByteArray::number(i % 60)
+                + ":00");
+    }
+    QVERIFY(writeAll(path, withCrLf(base)));
+
+    QList<pid_t> pids;
+    for (int copy = 0; copy < Copies; ++copy) {
+        pids.append(spawnSavingCopy(path, copy, Rounds));
+        QVERIFY(pids.last() > 0);
+    }
+    const auto reap = [&](int copy) {
+        int status = 0;
+        const pid_t done = ::waitpid(pids[copy], &status, 0);
+        pids[copy] = -1;
+        return done > 0 ? status : -1;
+    };
+    const auto cleanup = qScopeGuard([&] {
+        for (int copy = 0; copy < Copies; ++copy) {
+            if (pids[copy] > 0) {
+                ::kill(pids[copy], SIGKILL);
+                reap(copy);
+            }
+        }
+    });
+
+    const auto copyLine = [](const TimeLog& log, int copy, int day) {
+        return log.readValue(copyKeys(copy).at(day));
+    };
+    if (killOne) {
+        // Killed once a quarter of its rounds is in the file: maybe in the middle of a save.
+        QElapsedTimer waited;
+        waited.start();
+        bool reached = false;
+        while (!reached && waited.elapsed() < 60000) {
+            TimeLog now;
+            now.load(path);
+            for (int day = 0; day < 3; ++day)
+                reached = reached || copyLine(now, 0, day).section(':', 2).toInt() >= Rounds / 4;
+            if (!reached)
+                ::usleep(2000);
+        }
+        QVERIFY2(reached, "the first copy did not save a quarter of its rounds in 60 s");
+        QCOMPARE(::kill(pids[0], SIGKILL), 0);
+        const int status = reap(0);
+        QVERIFY(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+    }
+    for (int copy = killOne ? 1 : 0; copy < Copies; ++copy) {
+        const int status = reap(copy);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+            qPrintable(QStringLiteral("copy %1 ended with status %2").arg(copy).arg(status)));
+    }
+
+    const QByteArray data = readAll(path);
+    QVERIFY(data.endsWith("\r\n"));
+    TimeLog result;
+    result.setBytes(data);
+    QCOMPARE(result.bytes(), data); // every line ends with CR LF
+
+    // Every line of other users as it was, in its place; each copy's line once.
+    Lines others;
+    QHash<QString, int> copyLines;
+    for (const QByteArray& line : linesOf(result)) {
+        if (line.startsWith("copy"))
+            ++copyLines[QString::fromUtf8(line.left(line.indexOf('=')))];
+        else
+            others.append(line);
+    }
+    Lines baseOthers;
+    for (const QByteArray& line : base) {
+        if (!line.startsWith("copy"))
+            baseOthers.append(line);
+    }
+    QCOMPARE(others, baseOthers);
+    for (auto it = copyLines.cbegin(); it != copyLines.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(it.key()));
+
+    // Every copy's last value of each of its lines; the killed copy's lines hold one of the
+    // values it saved (or the old one).
+    for (int copy = 0; copy < Copies; ++copy) {
+        const QList<int> picks = copyRounds(copy, Rounds);
+        for (int day = 0; day < 3; ++day) {
+            const QString value = copyLine(result, copy, day);
+            int last = -1;
+            QStringList written;
+            for (int round = 1; round <= Rounds; ++round) {
+                if (picks.at(round - 1) == day) {
+                    last = round;
+                    written.append(QString::fromLatin1(roundValue(round)));
+                }
+            }
+            if (killOne && copy == 0) {
+                const QString old = day == 0 ? QStringLiteral("1:00:00") : QString();
+                QVERIFY2(value == old || written.contains(value), qPrintable(value));
+            } else {
+                QCOMPARE(value, last < 0 ? QString() : QString::fromLatin1(roundValue(last)));
+            }
+        }
+    }
+    QCOMPARE(folderEntries(dir), LogAndLock);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 5 && std::strcmp(argv[1], "--saving-copy") == 0)
+        return runSavingCopy(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    TestTimeLog test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_timelog.moc"

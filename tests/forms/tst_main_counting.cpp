@@ -447,14 +447,14 @@ void TestMainCounting::failedSaveOnTick()
 {
     startUp();
     w->btStartClick();
-    // A folder in the log's place: the save cannot replace it.
+    // A folder in the log's place: the save can neither read nor replace it.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
     for (int n = 0; n < 600; ++n) {
         clock->advanceMs(500);
         runGuarded([this] { w->TimerHourvaneTimer(); }); // as the timer's connection runs it
     }
     QCOMPARE(errors,
-        QStringList(QStringLiteral("Cannot create file %1.").arg(dir->filePath("hourvane.txt"))));
+        QStringList(QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"))));
     QVERIFY(w->WorkRunning);
     QCOMPARE(w->SecondsSinceSave, 0.0);
     QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
@@ -471,7 +471,7 @@ void TestMainCounting::failedSaveAtStop()
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
     w->btStop->click();
     QCOMPARE(errors,
-        QStringList(QStringLiteral("Cannot create file %1.").arg(dir->filePath("hourvane.txt"))));
+        QStringList(QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"))));
     QVERIFY(w->WorkRunning);
     QVERIFY(w->btStop->isEnabled());
     QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
