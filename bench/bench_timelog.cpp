@@ -24,6 +24,9 @@
 #include <random>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int Users = 20;
@@ -121,7 +124,11 @@ int runSize(const QString& dir, int lines, int runs, int lookups)
 
     TimeLog log;
     const long rssBefore = rssKb();
-    const double loadMs = medianMs(runs, [&] { log.load(path); });
+    // A fresh log each time: a load of a file that it holds already reads nothing.
+    const double loadMs = medianMs(runs, [&] {
+        log = TimeLog();
+        log.load(path);
+    });
     const long rssAfter = rssKb();
     if (log.count() != lines) {
         std::fprintf(stderr, "loaded %d lines of %d\n", log.count(), lines);
@@ -184,45 +191,84 @@ int runCalendar(const QString& dir, const char* name, int lines, int paints)
     return 0;
 }
 
-// One save with a pending write, as the counting does it: the locked merge-save against the
-// save without lock and merge (write every line, fdatasync, rename), timed alternately.
+// One save with a pending write, as the counting does it: the save without lock and merge
+// (write every line, fdatasync, rename), the locked merge-save of a file that no other copy
+// has changed since this copy's last save, and of one that another copy has just saved.
+// Each on a file of its own, timed in turns.
 int runSharedSave(const QString& dir, int lines, int runs)
 {
     const QLocale locale = QLocale::system();
-    const QString path = dir + QStringLiteral("/shared.txt");
-    if (!writeFile(path, makeLog(lines, locale)))
-        return 1;
-    TimeLog log;
-    log.load(path);
-    const QString key
-        = hv::dayKey(QStringLiteral("bench"), hv::fromDate(QDate(2030, 1, 1)), locale);
+    const QByteArray data = makeLog(lines, locale);
+    const QString plainPath = dir + QStringLiteral("/plain.txt");
+    const QString alonePath = dir + QStringLiteral("/alone.txt");
+    const QString sharedPath = dir + QStringLiteral("/shared.txt");
+    for (const QString& path : { plainPath, alonePath, sharedPath }) {
+        if (!writeFile(path, data))
+            return 1;
+    }
+    TimeLog plain;
+    TimeLog alone;
+    TimeLog shared;
+    TimeLog other;
+    plain.load(plainPath);
+    alone.load(alonePath);
+    shared.load(sharedPath);
+    other.load(sharedPath);
+    const auto key = [&](const char* user) {
+        return hv::dayKey(QString::fromLatin1(user), hv::fromDate(QDate(2030, 1, 1)), locale);
+    };
     int n = 0;
-    std::vector<double> plain;
-    std::vector<double> merged;
+    std::vector<double> plainMs;
+    std::vector<double> syncedMs;
+    std::vector<double> aloneMs;
+    std::vector<double> sharedMs;
     for (int i = 0; i < runs; ++i) {
-        plain.push_back(medianMs(1, [&] {
-            log.writeValue(key, QString::number(++n));
-            QSaveFile file(path);
+        plainMs.push_back(medianMs(1, [&] {
+            plain.writeValue(key("bench"), QString::number(++n));
+            QSaveFile file(plainPath);
             file.open(QIODevice::WriteOnly);
-            file.write(log.bytes());
+            file.write(plain.bytes());
             file.commit();
         }));
-        merged.push_back(medianMs(1, [&] {
-            log.writeValue(key, QString::number(++n));
-            log.save(path);
+        // The same, and the folder synced as a merge-save does it, so that the rename lasts.
+        syncedMs.push_back(medianMs(1, [&] {
+            plain.writeValue(key("bench"), QString::number(++n));
+            QSaveFile file(plainPath);
+            file.open(QIODevice::WriteOnly);
+            file.write(plain.bytes());
+            file.commit();
+            const int folder = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+            ::fsync(folder);
+            ::close(folder);
+        }));
+        aloneMs.push_back(medianMs(1, [&] {
+            alone.writeValue(key("bench"), QString::number(++n));
+            alone.save(alonePath);
+        }));
+        other.writeValue(key("other"), QString::number(++n));
+        other.save(sharedPath);
+        sharedMs.push_back(medianMs(1, [&] {
+            shared.writeValue(key("bench"), QString::number(++n));
+            shared.save(sharedPath);
         }));
     }
     TimeLog check;
-    check.load(path);
-    if (check.count() != lines + 1 || check.readValue(key) != QString::number(n)) {
+    check.load(sharedPath);
+    if (check.count() != lines + 2 || check.readValue(key("bench")) != QString::number(n)
+        || check.readValue(key("other")) != QString::number(n - 1)) {
         std::fprintf(stderr, "the merge-save lost a line\n");
         return 1;
     }
-    std::sort(plain.begin(), plain.end());
-    std::sort(merged.begin(), merged.end());
-    const double plainMs = plain[plain.size() / 2];
-    const double mergedMs = merged[merged.size() / 2];
-    std::printf("%9d %12.2f %12.2f %7.2fx\n", lines, plainMs, mergedMs, mergedMs / plainMs);
+    const auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double p = median(plainMs);
+    const double f = median(syncedMs);
+    const double a = median(aloneMs);
+    const double s = median(sharedMs);
+    std::printf("%9d %10.2f %10.2f %6.2fx %10.2f %6.2fx %10.2f %6.2fx\n", lines, p, f, f / p, a,
+        a / p, s, s / p);
     std::fflush(stdout);
     return 0;
 }
@@ -288,9 +334,14 @@ int main(int argc, char** argv)
             != 0)
         return 1;
 
+    std::printf("\nsave with one new value (ms median, ratio to today's write-only save): write\n"
+                "only (no lock, no merge, no folder sync); the same with the folder synced; the "
+                "locked\nmerge-save of a file unchanged since this copy's last save; and of one "
+                "that another\ncopy has saved meanwhile\n");
+    std::printf("%9s %10s %10s %7s %10s %7s %10s %7s\n", "lines", "write", "+ folder", "", "merge",
+        "", "merge", "");
     std::printf(
-        "\nsave with one new value: without lock and merge, and locked merge (ms median)\n");
-    std::printf("%9s %12s %12s %8s\n", "lines", "write only", "lock+merge", "ratio");
+        "%9s %10s %10s %7s %10s %7s %10s %7s\n", "", "only", "sync", "", "alone", "", "shared", "");
     for (const int lines : smoke ? QList<int> { 1000 } : QList<int> { 1000, 100000 }) {
         if (runSharedSave(dir.path(), lines, smoke ? 1 : 21) != 0)
             return 1;

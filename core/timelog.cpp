@@ -235,12 +235,12 @@ void TimeLog::clear()
     m_index.clear();
     m_indexed = 0;
     m_synced = false;
-    forgetStamp();
+    forgetBase();
 }
 
 void TimeLog::appendLine(const QString& line)
 {
-    forgetStamp();
+    forgetBase();
     m_lines.append(line.toUtf8());
     indexLine(int(m_lines.size()) - 1);
 }
@@ -345,8 +345,8 @@ void TimeLog::load(const QString& fileName)
     if (!stampOf(fileName, &now)) {
         if (!QFileInfo(fileName).isSymLink())
             return; // missing: the lines stay
-    } else if (!m_stampFile.isEmpty() && m_stampFile == fileName && now == m_stamp
-        && m_pendingWrites.isEmpty() && !m_loadFailed) {
+    } else if (m_baseFile == fileName && now == m_baseStamp && m_pendingWrites.isEmpty()
+        && !m_loadFailed) {
         return; // the lines are the file's already
     }
     QByteArray data;
@@ -361,25 +361,27 @@ void TimeLog::load(const QString& fileName)
         throw;
     }
     setContent(std::move(data));
+    m_baseFile = fileName;
+    m_baseStamp = stamp;
     m_loadFailed = false;
     m_synced = true;
     m_pendingWrites.clear();
     m_pendingIndex.clear();
-    m_stampFile = fileName;
-    m_stamp = stamp;
 }
 
 void TimeLog::save(const QString& fileName)
 {
     const LogLock lock(fileName, LockWaitMs);
     mergeFile(fileName);
-    writeFileAtomically(fileName, bytes());
+    const QByteArray data = bytes();
+    writeFileAtomically(fileName, data);
     syncFolder(fileName);
+    rebaseOnto(data);
     // Still under the lock: no other copy has changed the file since it was written.
-    if (stampOf(fileName, &m_stamp))
-        m_stampFile = fileName;
+    if (stampOf(fileName, &m_baseStamp))
+        m_baseFile = fileName;
     else
-        forgetStamp();
+        forgetBase();
     m_loadFailed = false;
     m_synced = true;
     m_pendingWrites.clear();
@@ -395,12 +397,33 @@ void TimeLog::mergeFile(const QString& fileName)
     FileStamp now;
     if (!stampOf(fileName, &now) && !QFileInfo(fileName).isSymLink())
         return;
-    setContent(readFile(fileName, nullptr));
-    for (const auto& write : std::as_const(m_pendingWrites))
-        writeLine(write.first, write.second);
+    FileStamp stamp;
+    QByteArray data = readFile(fileName, &stamp);
+    // The bytes that the lines stand for, unchanged, hold the pending writes already: no need
+    // to split and index them again. Compared by content, as a file rewritten within one tick
+    // of the file system's clock may keep its times.
+    if (m_baseFile != fileName || data != m_buffer) {
+        setContent(std::move(data));
+        for (const auto& write : std::as_const(m_pendingWrites))
+            writeLine(write.first, write.second);
+    }
+    m_baseFile = fileName;
+    m_baseStamp = stamp;
     m_loadFailed = false;
     m_synced = true;
-    forgetStamp(); // the lines are the file's only once written
+}
+
+// After a save: the lines point into the bytes just written, which stand for the file from
+// now on, and the old buffer and the rewritten lines' own copies go.
+void TimeLog::rebaseOnto(const QByteArray& written)
+{
+    const char* p = written.constData();
+    for (QByteArray& line : m_lines) {
+        const qsizetype size = line.size();
+        line = QByteArray::fromRawData(p, size);
+        p += size + 2; // CR LF
+    }
+    m_buffer = written;
 }
 
 void TimeLog::writeFileAtomically(const QString& fileName, const QByteArray& data)
@@ -422,7 +445,7 @@ void TimeLog::setBytes(const QByteArray& data)
 {
     setContent(data);
     m_synced = false;
-    forgetStamp();
+    forgetBase();
 }
 
 void TimeLog::setContent(QByteArray data)

@@ -97,10 +97,11 @@ private:
     void indexLine(int index);
     int findSlot(quint64 hash, const char* key, qsizetype size) const;
     void writeLine(const QString& key, const QString& value);
-    void forgetStamp() { m_stampFile.clear(); }
+    void rebaseOnto(const QByteArray& written);
+    void forgetBase() { m_baseFile.clear(); }
 
-    // The file's bytes as loaded; lines never rewritten point into it (QByteArray::fromRawData),
-    // so a load allocates once, not once per line.
+    // The file's bytes as loaded, read by a save or saved; lines never rewritten point into it
+    // (QByteArray::fromRawData), so a load allocates once, not once per line.
     QByteArray m_buffer;
     QList<QByteArray> m_lines;
     // Open-addressing index, folded key -> first line holding it; at most half full. Keys are
@@ -118,10 +119,10 @@ private:
     // them.
     QList<QPair<QString, QString>> m_pendingWrites;
     QHash<QByteArray, int> m_pendingIndex; // folded key -> position in m_pendingWrites
-    // The file that the lines (without the pending writes) stand for, as it was when last
-    // loaded or saved; empty when the lines stand for no file.
-    QString m_stampFile;
-    FileStamp m_stamp;
+    // The file that the lines without the pending writes stand for, as last loaded, read by
+    // a save or saved (empty: none), and its stamp then. Its bytes are m_buffer.
+    QString m_baseFile;
+    FileStamp m_baseStamp;
 };
 
 // A sorted list of texts without duplicates, letter case aside (`slUsers`, `slCountDownComment`).

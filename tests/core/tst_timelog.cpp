@@ -703,9 +703,15 @@ void TestTimeLog::mergeOnSave()
     QCOMPARE(folderEntries(dir), LogAndLock);
     QVERIFY(!log.loadFailed());
 
-    // Nothing pending: the next save keeps the file as it is.
+    // Nothing pending: the next save keeps the file as it is; a later write reaches it.
     log.save(path);
     QCOMPARE(readAll(path), saved);
+    log.writeValue(QStringLiteral("ALICE 03.05.99"), QStringLiteral("2:00:00"));
+    log.save(path);
+    QByteArray later = saved;
+    later.replace("alice 03.05.99=1:30:00", "ALICE 03.05.99=2:00:00");
+    QCOMPARE(readAll(path), later);
+    QCOMPARE(log.readValue(QStringLiteral("carol 05.05.99")), QStringLiteral("0:45:00"));
 }
 
 void TestTimeLog::savedWritesAreNotReplayed()
