@@ -2,6 +2,7 @@
 
 #include "core/hverror.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -131,19 +132,22 @@ QString realLogName(const QString& fileName)
 // An exclusive lock on "<log>.lock", held while the object lives. flock locks belong to the
 // open file, so a crashed copy's lock goes with its process, and two logs in one process
 // exclude each other as two processes do; NFS maps them to fcntl locks.
+//
+// While a save writes, the lock file holds a mark. A copy killed in the middle of it leaves
+// the mark and maybe its temporary file ("<log>.XXXXXX", as the atomic writes name them);
+// the next copy that takes the lock removes that file.
 class LogLock
 {
 public:
     LogLock(const QString& logName, int waitMs)
+        : m_logName(realLogName(logName))
     {
-        const QString lockName = realLogName(logName) + QStringLiteral(".lock");
+        const QString lockName = m_logName + QStringLiteral(".lock");
         const QByteArray path = nativePath(lockName);
         // The lock file takes the log's permissions, so whoever may write the log may also
         // take its lock (a log shared by a group, for example); its owner keeps reading and
         // writing it whatever the log's bits are then. Without a log, both get the umask's.
-        struct stat logStat
-        {
-        };
+        struct stat logStat = {};
         const bool logExists = ::stat(nativePath(logName).constData(), &logStat) == 0;
         const mode_t mode = logExists ? ((logStat.st_mode & 0777) | 0600) : 0666;
         for (int attempt = 0; m_fd < 0 && attempt < 3; ++attempt) {
@@ -159,8 +163,10 @@ public:
             m_fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
             // A lock file of another user that only they may write: flock needs no more
             // than read access on a local file system.
-            if (m_fd < 0 && errno == EACCES)
+            if (m_fd < 0 && errno == EACCES) {
                 m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+                m_readOnly = true;
+            }
             // ENOENT: removed between the two opens; create it again.
         }
         if (m_fd < 0) {
@@ -194,13 +200,82 @@ public:
             ::usleep(useconds_t(sleepUs + (jitter >> 16) % sleepUs));
             sleepUs = std::min(sleepUs * 2, 2000u);
         }
+        removeLeftovers();
     }
-    ~LogLock() { ::close(m_fd); } // releases the lock
+
+    ~LogLock()
+    {
+        if (m_marked)
+            (void)::pwrite(m_fd, Idle, MarkSize, 0);
+        ::close(m_fd); // releases the lock
+    }
+
     LogLock(const LogLock&) = delete;
     LogLock& operator=(const LogLock&) = delete;
 
+    // Marks the lock file until the lock goes: a save is writing. Its time is the mark's.
+    void markWriting()
+    {
+        if (!m_readOnly)
+            m_marked = ::pwrite(m_fd, Writing, MarkSize, 0) == MarkSize;
+    }
+
 private:
+    // A mark left by a copy killed while it wrote: its temporary file is one named as the
+    // atomic writes name theirs, written after the mark and soon after it. A file of that
+    // name from any other time (a copy the user made, say) stays.
+    void removeLeftovers()
+    {
+        char mark[MarkSize];
+        struct stat lock = {};
+        if (::pread(m_fd, mark, MarkSize, 0) != MarkSize
+            || std::memcmp(mark, Writing, MarkSize) != 0 || ::fstat(m_fd, &lock) != 0)
+            return;
+        const QFileInfo log(m_logName);
+        const QDir folder = log.absoluteDir();
+        const QString prefix = log.fileName() + QLatin1Char('.');
+        const auto isTemporaryName = [&prefix](const QString& name) {
+            if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+                return false;
+            for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+                const QChar c = name.at(i);
+                if (c.unicode() >= 0x80 || !c.isLetterOrNumber())
+                    return false;
+            }
+            return true;
+        };
+        const qint64 markedNs = nanoseconds(lock.st_mtim);
+        constexpr qint64 SaveNs = 60ll * 1000000000; // far longer than any save takes
+        for (const QString& name : folder.entryList({ prefix + QStringLiteral("??????") },
+                 QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!isTemporaryName(name))
+                continue;
+            const QByteArray path = nativePath(folder.filePath(name));
+            struct stat st = {};
+            if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            const qint64 writtenNs = nanoseconds(st.st_mtim);
+            if (writtenNs >= markedNs && writtenNs - markedNs <= SaveNs)
+                ::unlink(path.constData());
+        }
+        if (!m_readOnly)
+            (void)::pwrite(m_fd, Idle, MarkSize, 0);
+    }
+
+    static qint64 nanoseconds(const timespec& t)
+    {
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+
+    // Overwritten in place: no truncation, which some file systems flush at the close.
+    static constexpr char Writing[] = "writing\n";
+    static constexpr char Idle[] = "idle   \n";
+    static constexpr ssize_t MarkSize = 8;
+
+    QString m_logName;
     int m_fd = -1;
+    bool m_readOnly = false;
+    bool m_marked = false;
 };
 
 // Makes a rename in the log's folder survive a power cut. The new file is in place whatever
@@ -309,9 +384,7 @@ TimeLog::FileStamp TimeLog::stampFrom(const struct stat& st)
 
 bool TimeLog::stampOf(const QString& fileName, FileStamp* stamp)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::stat(nativePath(fileName).constData(), &st) != 0)
         return false;
     *stamp = stampFrom(st);
@@ -327,9 +400,7 @@ QByteArray TimeLog::readFile(const QString& fileName, FileStamp* stamp)
     if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
         throw HvError(QStringLiteral("Cannot open file %1").arg(fileName));
     if (stamp) {
-        struct stat st
-        {
-        };
+        struct stat st = {};
         // Size -1 equals no file's stamp.
         *stamp = ::fstat(file.handle(), &st) == 0 ? stampFrom(st) : FileStamp();
     }
@@ -371,9 +442,10 @@ void TimeLog::load(const QString& fileName)
 
 void TimeLog::save(const QString& fileName)
 {
-    const LogLock lock(fileName, LockWaitMs);
+    LogLock lock(fileName, LockWaitMs);
     mergeFile(fileName);
     const QByteArray data = bytes();
+    lock.markWriting();
     writeFileAtomically(fileName, data);
     syncFolder(fileName);
     rebaseOnto(data);

@@ -127,6 +127,24 @@ int runSavingCopy(const char* path, int copy, int rounds)
     return 0;
 }
 
+// Whether the process holds an flock lock on the file with that inode (/proc/locks:
+// "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF"; waiters show "->").
+bool holdsFlock(pid_t pid, ino_t inode)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields.at(1) != "FLOCK")
+            continue;
+        if (fields.at(4).toLongLong() == pid
+            && fields.at(5).split(':').value(2).toULongLong() == quint64(inode))
+            return true;
+    }
+    return false;
+}
+
 pid_t spawnSavingCopy(const QString& path, int copy, int rounds)
 {
     const QByteArray file = QFile::encodeName(path);
@@ -175,6 +193,8 @@ private Q_SLOTS:
     void savedWritesAreNotReplayed();
     void unreadableFileRefusesSave();
     void lockHeldByAnotherCopy();
+    void leftoverOfAKilledSave_data();
+    void leftoverOfAKilledSave();
     void lockFileTakesLogPermissions_data();
     void lockFileTakesLogPermissions();
     void loadNoticesEveryChange_data();
@@ -784,6 +804,51 @@ void TestTimeLog::lockHeldByAnotherCopy()
     QCOMPARE(folderEntries(dir), LogAndLock);
 }
 
+void TestTimeLog::leftoverOfAKilledSave_data()
+{
+    QTest::addColumn<QByteArray>("mark"); // the lock file's content
+    QTest::addColumn<QStringList>("left");
+    // A copy killed while it wrote leaves its mark in the lock file and its temporary file,
+    // written just after the mark. Files of that name from other times are someone else's.
+    const QStringList others = { "hourvane.txt", "hourvane.txt.Ab-dEf", "hourvane.txt.Ab3dE",
+        "hourvane.txt.after1", "hourvane.txt.backup", "hourvane.txt.lock" };
+    QTest::newRow("killed while writing: its file goes") << QByteArray("writing\n") << others;
+    QTest::newRow("no save was writing: every file stays")
+        << QByteArray("idle   \n") << QStringList(others + QStringList { "hourvane.txt.Xy9z0Q" });
+}
+
+void TestTimeLog::leftoverOfAKilledSave()
+{
+    QFETCH(QByteArray, mark);
+    QFETCH(QStringList, left);
+    left.sort();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    QVERIFY(writeAll(path, "a=1\r\n"));
+    const timespec marked = { 1700000000, 500000000 };
+    const auto writeAt = [&](const QString& name, const QByteArray& data, qint64 afterMarkS) {
+        const QString file = dir.filePath(name);
+        const timespec at = { marked.tv_sec + afterMarkS, marked.tv_nsec };
+        const timespec times[2] = { at, at };
+        return writeAll(file, data)
+            && ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0) == 0;
+    };
+    QVERIFY(writeAt(QStringLiteral("hourvane.txt.lock"), mark, 0));
+    QVERIFY(writeAt(QStringLiteral("hourvane.txt.Xy9z0Q"), "a=1\r\nb=", 0)); // the killed save's
+    QVERIFY(writeAt(QStringLiteral("hourvane.txt.backup"), "a=0\r\n", -86400));
+    QVERIFY(writeAt(QStringLiteral("hourvane.txt.after1"), "a=1\r\n", 3600));
+    QVERIFY(writeAt(QStringLiteral("hourvane.txt.Ab3dE"), "x", 1));
+    QVERIFY(writeAt(QStringLiteral("hourvane.txt.Ab-dEf"), "x", 1));
+
+    TimeLog log;
+    log.load(path);
+    log.writeValue(QStringLiteral("b"), QStringLiteral("2"));
+    log.save(path);
+    QCOMPARE(folderEntries(dir), left);
+    QCOMPARE(readAll(path), QByteArray("a=1\r\nb=2\r\n"));
+    QCOMPARE(readAll(path + QStringLiteral(".lock")), QByteArray("idle   \n"));
+}
+
 void TestTimeLog::lockFileTakesLogPermissions_data()
 {
     QTest::addColumn<int>("logMode"); // -1: no log yet
@@ -811,9 +876,7 @@ void TestTimeLog::lockFileTakesLogPermissions()
     const QString error = errorOf([&] { log.save(path); });
     ::umask(oldMask);
     QCOMPARE(error, QStringLiteral("<no error>"));
-    struct stat st
-    {
-    };
+    struct stat st = {};
     QCOMPARE(::stat(QFile::encodeName(path + QStringLiteral(".lock")).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), lockMode);
 }
@@ -843,9 +906,7 @@ void TestTimeLog::loadNoticesEveryChange()
     const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
     const QByteArray native = QFile::encodeName(path);
     QVERIFY(writeAll(path, "alice 01.01.20=1:00:00\r\n"));
-    struct stat before
-    {
-    };
+    struct stat before = {};
     QCOMPARE(::stat(native.constData(), &before), 0);
     TimeLog log;
     log.load(path);
@@ -937,7 +998,7 @@ void TestTimeLog::concurrentCopiesLoseNothing()
         return log.readValue(copyKeys(copy).at(day));
     };
     if (killOne) {
-        // Killed once a quarter of its rounds is in the file: maybe in the middle of a save.
+        // Killed once a quarter of its rounds is in the file, in the middle of a save.
         QElapsedTimer waited;
         waited.start();
         bool reached = false;
@@ -950,6 +1011,14 @@ void TestTimeLog::concurrentCopiesLoseNothing()
                 ::usleep(2000);
         }
         QVERIFY2(reached, "the first copy did not save a quarter of its rounds in 60 s");
+        // Best when it writes: it holds the lock, and the lock file bears the mark.
+        const QString lockPath = path + QStringLiteral(".lock");
+        struct stat lock = {};
+        QCOMPARE(::stat(QFile::encodeName(lockPath).constData(), &lock), 0);
+        waited.restart();
+        while (waited.elapsed() < 5000
+            && !(holdsFlock(pids[0], lock.st_ino) && readAll(lockPath) == "writing\n"))
+            ::usleep(100);
         QCOMPARE(::kill(pids[0], SIGKILL), 0);
         const int status = reap(0);
         QVERIFY(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
@@ -1007,6 +1076,8 @@ void TestTimeLog::concurrentCopiesLoseNothing()
         }
     }
     QCOMPARE(folderEntries(dir), LogAndLock);
+    // A mark that the killed copy may have left is gone with the others' saves.
+    QCOMPARE(readAll(path + QStringLiteral(".lock")), QByteArray("idle   \n"));
 }
 
 int main(int argc, char** argv)
