@@ -206,7 +206,7 @@ public:
     ~LogLock()
     {
         if (m_marked)
-            (void)::pwrite(m_fd, Idle, MarkSize, 0);
+            writeMark(Idle);
         ::close(m_fd); // releases the lock
     }
 
@@ -217,7 +217,7 @@ public:
     void markWriting()
     {
         if (!m_readOnly)
-            m_marked = ::pwrite(m_fd, Writing, MarkSize, 0) == MarkSize;
+            m_marked = writeMark(Writing);
     }
 
 private:
@@ -259,8 +259,11 @@ private:
                 ::unlink(path.constData());
         }
         if (!m_readOnly)
-            (void)::pwrite(m_fd, Idle, MarkSize, 0);
+            writeMark(Idle);
     }
+
+    // A mark that is not written leaves at most a temporary file of this copy unswept.
+    bool writeMark(const char* mark) { return ::pwrite(m_fd, mark, MarkSize, 0) == MarkSize; }
 
     static qint64 nanoseconds(const timespec& t)
     {
@@ -392,8 +395,8 @@ bool TimeLog::stampOf(const QString& fileName, FileStamp* stamp)
 }
 
 // Reads the whole file and, unless stamp is null, its stamp, taken before the read, so that
-// a change during the read shows at the next comparison. Throws when the file exists but cannot be
-// read.
+// a change during the read shows at the next comparison. Throws when the file exists but
+// cannot be read.
 QByteArray TimeLog::readFile(const QString& fileName, FileStamp* stamp)
 {
     QFile file(fileName);
