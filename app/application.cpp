@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
@@ -40,13 +41,20 @@ Application::Application(int& argc, char** argv)
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    QString message;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        showErrorBox(errorText(e));
+        message = errorText(e);
     } catch (...) {
-        showErrorBox(QStringLiteral("Unknown error"));
+        message = QStringLiteral("Unknown error");
     }
+    // A timer's event is still being delivered here, and Qt fires no timer again while its
+    // event runs: a timer's error goes to a box that does not wait.
+    std::optional<TimerErrorScope> timerScope;
+    if (event->type() == QEvent::Timer)
+        timerScope.emplace(QStringLiteral("timer"));
+    showErrorBox(message);
     return false;
 }
 

@@ -359,6 +359,12 @@ void TimeLog::writeValue(const QString& key, const QString& value)
     }
 }
 
+bool TimeLog::hasUnsavedWrite(const QString& key) const
+{
+    const QByteArray utf8 = key.toUtf8();
+    return m_pendingIndex.contains(foldKey(utf8.constData(), utf8.size()));
+}
+
 void TimeLog::writeLine(const QString& key, const QString& value)
 {
     // An empty value keeps the line (key + "="): lines are never removed.
@@ -437,10 +443,12 @@ void TimeLog::load(const QString& fileName)
     setContent(std::move(data));
     m_baseFile = fileName;
     m_baseStamp = stamp;
+    // Writes that no save has stored yet are this copy's own count: a reload keeps them over
+    // the file's lines, so the next save that succeeds still stores them.
+    for (const auto& write : std::as_const(m_pendingWrites))
+        writeLine(write.first, write.second);
     m_loadFailed = false;
     m_synced = true;
-    m_pendingWrites.clear();
-    m_pendingIndex.clear();
 }
 
 void TimeLog::save(const QString& fileName)

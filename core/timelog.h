@@ -30,7 +30,8 @@ public:
     // Replaces the key's first line by key + "=" + value (the key as given), or appends it.
     void writeValue(const QString& key, const QString& value);
 
-    // Replaces the lines with the file's; a missing file leaves them unchanged. The file is
+    // Replaces the lines with the file's, then applies again the writes that no save has
+    // stored yet (hasUnsavedWrites); a missing file leaves the lines unchanged. The file is
     // not read again while it stands as this log last loaded or saved it (same inode, size,
     // modification and change times) and no write is pending.
     // Throws HvError("Cannot open file <path>"), leaving the lines unchanged.
@@ -57,6 +58,10 @@ public:
 
     // True after a load that failed although the file existed, until a load or save succeeds.
     bool loadFailed() const { return m_loadFailed; }
+    // True while writes are made that no save has stored in the file yet.
+    bool hasUnsavedWrites() const { return !m_pendingWrites.isEmpty(); }
+    // True while the key (letter case aside) has a write that no save has stored yet.
+    bool hasUnsavedWrite(const QString& key) const;
 
     // How long a save waits for another copy's lock on the log before it fails.
     static constexpr int LockWaitMs = 3000;
@@ -114,9 +119,9 @@ private:
     // True while the lines hold the file's content (plus the writes since): after a load or a
     // save that succeeded. A failed load then leaves nothing to protect.
     bool m_synced = false;
-    // Writes made since the last successful load or save, in order, one per folded key (the
-    // latest key spelling and value); a save replays them onto the file's lines as it finds
-    // them.
+    // Writes made since the last successful save, in order, one per folded key (the latest
+    // key spelling and value); a load and a save replay them onto the file's lines as they
+    // find them.
     QList<QPair<QString, QString>> m_pendingWrites;
     QHash<QByteArray, int> m_pendingIndex; // folded key -> position in m_pendingWrites
     // The file that the lines without the pending writes stand for, as last loaded, read by

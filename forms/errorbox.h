@@ -3,13 +3,47 @@
 #include <QString>
 #include <functional>
 
+class QMessageBox;
+
 // The program's error display: an error box captioned "Hourvane" with a stop icon and OK;
 // the message gets a full stop when its last character sorts after ".". The program goes on.
+// Outside a timer's handler the box is modal (execModal: the tray stays usable); inside one
+// (TimerErrorScope) it is shown without waiting, see there.
 void showErrorBox(const QString& message);
 
-// Tests replace the box with a recorder; pass an empty function to restore the box.
+// Tests replace the modal box with a recorder; pass an empty function to restore the box.
+// The boxes of timer handlers never wait, so they stay real windows in tests too.
 void setErrorBoxHandler(std::function<void(const QString&)> handler);
 
 // Runs an event handler and shows any error that escapes it, so that no exception crosses
 // Qt's signal machinery. Returns false when the handler failed.
 bool runGuarded(const std::function<void()>& handler);
+
+// Marks the running of a timer's handler, for its lifetime. Qt fires no timer again while
+// that timer's handler runs, so a modal box run from inside it would stop the timer until
+// the user closed the box. While a scope is active, showErrorBox therefore shows a box that
+// does not wait (no nested event loop) and returns at once. Each scope names the source of
+// its errors: while the box of a source is open, a further error of that source refreshes
+// the box's text instead of opening another one. Scopes nest; the innermost one counts.
+class TimerErrorScope
+{
+public:
+    explicit TimerErrorScope(const QString& source);
+    ~TimerErrorScope();
+    TimerErrorScope(const TimerErrorScope&) = delete;
+    TimerErrorScope& operator=(const TimerErrorScope&) = delete;
+
+private:
+    QString m_outer;
+    bool m_hadOuter;
+};
+
+// Runs a timer's handler inside a TimerErrorScope of source; what escapes it is shown in the
+// waitless box of source. Returns false when the handler failed.
+bool runGuardedTimer(const QString& source, const std::function<void()>& handler);
+
+// Shows message in the waitless box of source (opened, or refreshed when it is open).
+void showTimerErrorBox(const QString& source, const QString& message);
+
+// The open waitless box of source; nullptr when it is closed.
+QMessageBox* timerErrorBox(const QString& source);

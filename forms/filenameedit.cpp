@@ -1,5 +1,7 @@
 #include "forms/filenameedit.h"
 
+#include "forms/modal.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -52,7 +54,7 @@ TFilenameEdit::TFilenameEdit(QWidget* parent)
         dialog.setDefaultSuffix(QStringLiteral("wav"));
         if (!startName.isEmpty())
             dialog.selectFile(startDir.isEmpty() ? startName : QFileInfo(startName).fileName());
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     };

@@ -3,7 +3,9 @@
 #include "controls/catctl97.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
+#include "forms/frameplacer.h"
 #include "forms/main.h"
+#include "forms/modal.h"
 
 #include <QFrame>
 #include <QItemSelectionModel>
@@ -134,6 +136,7 @@ TformInputStrings::TformInputStrings(QWidget* parent)
         [this] { runGuarded([this] { btOkClick(); }); });
 
     setFixedSize(ClientWidth, PanelHeight + DeleteStripHeight);
+    m_placer = new FramePlacer(this, [this](const QSize& outer) { return framePlace(outer); });
 }
 
 QWidget* TformInputStrings::anchorWindow() const
@@ -172,7 +175,7 @@ QString TformInputStrings::PickString(const QString& Caption, const QStringList&
 
         if (m_lastFocus)
             m_lastFocus->setFocus();
-        if (exec() == QDialog::Accepted)
+        if (execModal(this) == QDialog::Accepted)
             return edUser->text();
     } catch (...) {
         // Whatever went wrong, the caller gets no text and goes on.
@@ -182,24 +185,26 @@ QString TformInputStrings::PickString(const QString& Caption, const QStringList&
 
 void TformInputStrings::placeAtAnchor()
 {
-    QWidget* anchor = anchorWindow();
-    if (!anchor)
+    if (!anchorWindow())
         return;
+    // The rule is for the dialog's frame; a window manager adds it after showing, and the
+    // placer moves the dialog again then.
+    m_placer->place();
+}
+
+QPoint TformInputStrings::framePlace(const QSize& outer) const
+{
+    const QWidget* anchor = anchorWindow();
+    if (!anchor)
+        return pos();
     const QRect a = anchor->frameGeometry();
-    // The platform reports the frame once the native window exists; a window manager that
-    // adds its frame later leaves it unknown (zero) until the first showing.
-    if (!windowHandle())
-        create();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const int w = width() + frame.left() + frame.right();
-    const int h = height() + frame.top() + frame.bottom();
-    int top = a.top() + a.height() - h - CornerGap;
-    int left = a.left() + a.width() - w - CornerGap;
+    int top = a.top() + a.height() - outer.height() - CornerGap;
+    int left = a.left() + a.width() - outer.width() - CornerGap;
     if (top < 0)
         top = 0;
     if (left < 0)
         left = 0;
-    move(left, top);
+    return QPoint(left, top);
 }
 
 int TformInputStrings::selectedRow() const
@@ -238,7 +243,7 @@ void TformInputStrings::btDeleteClick()
         lbUsers->item(row)->text(), QMessageBox::Yes | QMessageBox::No, this);
     // The entry is the user's own text: never read as markup.
     box.setTextFormat(Qt::PlainText);
-    if (box.exec() == QMessageBox::Yes)
+    if (execModal(&box) == QMessageBox::Yes)
         delete lbUsers->takeItem(row);
     if (lbUsers->count() > 0)
         selectFirst();

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class FramePlacer;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -53,8 +54,12 @@ private:
     int selectedRow() const;
     void selectFirst();
     void placeAtAnchor();
+    // Where the frame of outer size goes: its bottom-right corner 10 pixels left of and above
+    // the anchor's; top and then left are never below 0.
+    QPoint framePlace(const QSize& outer) const;
 
     QPointer<QWidget> m_anchor;
+    FramePlacer* m_placer = nullptr;
     // The control that had the focus when the dialog last closed; it gets it back.
     QPointer<QWidget> m_lastFocus;
 };

@@ -4,6 +4,7 @@
 #include "core/formstorage.h"
 #include "core/hverror.h"
 #include "core/localetexts.h"
+#include "core/placement.h"
 #include "core/settings.h"
 #include "core/traytip.h"
 #include "forms/errorbox.h"
@@ -247,7 +248,9 @@ void TformHourvane::buildUi()
     on(edUser, &QLineEdit::textChanged, &TformHourvane::edUserChange);
     connect(edUser, &QLineEdit::returnPressed, this,
         [this] { runGuarded([this] { edUserKeyPress(13); }); });
-    on(TimerHourvane, &QTimer::timeout, &TformHourvane::TimerHourvaneTimer);
+    // A timer's handler shows its errors without waiting, so that the timer goes on.
+    connect(TimerHourvane, &QTimer::timeout, this,
+        [this] { runGuardedTimer(ErrorSource::Tick, [this] { TimerHourvaneTimer(); }); });
     on(mnRestore, &QAction::triggered, &TformHourvane::mnRestoreClick);
     on(mnHide, &QAction::triggered, &TformHourvane::mnHideClick);
     on(mnStart, &QAction::triggered, &TformHourvane::mnStartClick);
@@ -393,6 +396,9 @@ bool TformHourvane::FormCloseQuery()
 {
     try {
         SaveWorkingTime(true);
+        // Stopped by a pause whose save failed: that count is only in memory.
+        if (sl.hasUnsavedWrites())
+            sl.save(LogFileName);
     } catch (...) {
         // Closing is never refused; the time since the last successful save is lost.
     }
@@ -524,6 +530,20 @@ void TformHourvane::pHeaderMouseUp(QWidget* /*control*/, const QPoint& /*pos*/)
     DragY = -1;
 }
 
+void TformHourvane::keepWithinReach()
+{
+    // A stored place off every screen (a monitor unplugged, a lower resolution) or under a
+    // panel would leave the window out of reach: it moves into the nearest work area. A place
+    // that fits is kept exactly.
+    QList<QRect> areas;
+    for (const QScreen* s : QGuiApplication::screens())
+        areas.append(s->availableGeometry());
+    const QRect frame = frameGeometry();
+    const QPoint place = hv::placeInWorkArea(frame, areas);
+    if (place != frame.topLeft())
+        move(place);
+}
+
 QRect TformHourvane::workAreaAt(const QPoint& windowCentre) const
 {
     // Following the dragged window's centre lets it move to another screen.
@@ -580,10 +600,18 @@ void TformHourvane::LoadUserDay()
     const QString user = edUser->text();
     if (user.isEmpty())
         return;
+    const QString key = hv::dayKey(user, BaseDay);
     try {
-        if (!LogFileName.isEmpty())
-            sl.load(LogFileName); // a missing file leaves the log as it is
-        const QString value = sl.readValue(hv::dayKey(user, BaseDay));
+        try {
+            if (!LogFileName.isEmpty())
+                sl.load(LogFileName); // a missing file leaves the log as it is
+        } catch (const std::exception&) {
+            // This copy's own count of the day, kept in memory since its save failed (a
+            // pause under the screen saver), goes on without the file.
+            if (!sl.hasUnsavedWrite(key))
+                throw;
+        }
+        const QString value = sl.readValue(key);
         if (!value.isEmpty())
             BaseTotal = hv::parseTimeText(value);
     } catch (const std::exception& e) {
@@ -663,11 +691,23 @@ void TformHourvane::SaveWorkingTime(bool Force)
 
 void TformHourvane::TimerHourvaneTimer()
 {
+    // The tick runs inside its timer's handler, where a modal box would stop the timer until
+    // the user closed it. So each error of the tick goes to a box that does not wait, one box
+    // per source (runGuardedTimer), and the parts of the tick do not depend on one another:
+    // a failed save neither silences a reminder nor keeps the screen saver from pausing.
     if (WorkRunning) {
         SecondsSinceSave += 0.5;
         if (SecondsSinceSave == std::nearbyint(SecondsSinceSave))
-            SaveWorkingTime(false);
-        CheckReminders();
+            runGuardedTimer(ErrorSource::Save, [this] { SaveWorkingTime(false); });
+        runGuardedTimer(ErrorSource::Reminder, [this] { CheckReminders(); });
+    } else if (sl.hasUnsavedWrites() && ++m_unsavedTicks >= optSaveTime() * 120) {
+        // Stopped by a pause whose save failed: the count waits in memory, and is tried
+        // again once per save interval, as counting would.
+        m_unsavedTicks = 0;
+        runGuardedTimer(ErrorSource::Save, [this] {
+            sl.save(LogFileName);
+            repaintStatisticGrid();
+        });
     }
     try {
         // With the pause option off the screen saver never pauses counting; a pause that
@@ -675,7 +715,7 @@ void TformHourvane::TimerHourvaneTimer()
         if (optPauseScreenSaver() && IsScreenSaverRunning()) {
             if (WorkRunning) {
                 PausedBySaver = true;
-                btStopClick();
+                stopForScreenSaver();
             }
         } else {
             if (!WorkRunning && PausedBySaver)
@@ -685,6 +725,25 @@ void TformHourvane::TimerHourvaneTimer()
     } catch (...) {
         // The check never shows a box: the next tick, half a second later, tries again.
     }
+}
+
+void TformHourvane::stopForScreenSaver()
+{
+    // Time under the screen saver is not work: counting stops even when the save fails. Its
+    // total then stays in the in-memory log (SaveWorkingTime writes it there before saving),
+    // where a reload keeps it, and the next save that succeeds stores it: the retry on the
+    // save interval, a save of the next counting run, or closing.
+    QString failure;
+    try {
+        SaveWorkingTime(true);
+    } catch (const std::exception& e) {
+        failure = errorText(e);
+    }
+    WorkRunning = false;
+    m_unsavedTicks = 0;
+    UpdateWorkControls();
+    if (!failure.isEmpty())
+        showTimerErrorBox(ErrorSource::Save, failure);
 }
 
 bool TformHourvane::IsScreenSaverRunning()
@@ -720,8 +779,11 @@ void TformHourvane::repaintStatisticGrid()
 void TformHourvane::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous() && storage)
-        runGuarded([this] { storage->RestoreStorage(); });
+    if (!event->spontaneous()) {
+        if (storage)
+            runGuarded([this] { storage->RestoreStorage(); });
+        keepWithinReach();
+    }
     // Activation may never come (a window manager that refuses focus): start up anyway.
     if (FirstActivation) {
         QMetaObject::invokeMethod(

@@ -23,6 +23,15 @@ class TCatEdit97;
 class TStatusBar;
 class FormStorage;
 
+// The sources of the waitless error boxes of the main window's timers (TimerErrorScope): at
+// most one box is open for each.
+namespace ErrorSource {
+inline const QString Save = QStringLiteral("save"); // every save of the tick and of the pause
+inline const QString Reminder = QStringLiteral("reminder"); // a reminder's sound
+inline const QString Tick = QStringLiteral("TimerHourvane"); // anything else of the tick
+inline const QString CountDown = QStringLiteral("TimerCountDown");
+}
+
 class TformHourvane : public QWidget
 {
     Q_OBJECT
@@ -199,8 +208,14 @@ private:
     // The work area of the screen under a window centre (that of the window's screen when
     // the point is on none).
     QRect workAreaAt(const QPoint& windowCentre) const;
+    // Moves the window into the nearest work area unless it lies wholly inside one.
+    void keepWithinReach();
     // Asks an open statistics window to repaint its calendar; its errors are ignored.
     void repaintStatisticGrid();
+    // The Stop action of the screen-saver check: counting stops even when its save fails.
+    void stopForScreenSaver();
+    // Ticks since a pause whose save failed, or since the last try to store that count.
+    int m_unsavedTicks = 0;
     bool optAutoHide() const;
     bool optAutoStartTimer() const;
     bool optPauseScreenSaver() const;

@@ -281,7 +281,9 @@ void TformHourvane::buildCountDownPanel()
     on(btInputComment, &QToolButton::clicked, &TformHourvane::btInputCommentClick);
     on(btCountDownStart, &QPushButton::clicked, &TformHourvane::btCountDownStartClick);
     on(btCountDownStop, &QPushButton::clicked, &TformHourvane::btCountDownStopClick);
-    on(TimerCountDown, &QTimer::timeout, &TformHourvane::TimerCountDownTimer);
+    // A timer's handler shows its errors without waiting, so that the timer goes on.
+    connect(TimerCountDown, &QTimer::timeout, this,
+        [this] { runGuardedTimer(ErrorSource::CountDown, [this] { TimerCountDownTimer(); }); });
 
     UpdateCountDownControls();
 }

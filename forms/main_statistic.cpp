@@ -2,6 +2,7 @@
 
 #include "forms/forms.h"
 #include "forms/main.h"
+#include "forms/modal.h"
 #include "forms/statistic.h"
 
 #include "controls/catctl97.h"
@@ -11,6 +12,12 @@
 
 void TformHourvane::btStatisticClick()
 {
+    // Chosen again from the tray while it is open: one statistics window, brought forward.
+    if (formStatistic) {
+        formStatistic->raise();
+        formStatistic->activateWindow();
+        return;
+    }
     try {
         SaveWorkingTime(true);
     } catch (const std::exception&) {
@@ -27,5 +34,5 @@ void TformHourvane::btStatisticClick()
     } clearReference;
 
     form->prepareOpening(slUsers.items(), edUser->text());
-    form->exec();
+    execModal(form.get());
 }

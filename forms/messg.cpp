@@ -1,5 +1,7 @@
 #include "forms/messg.h"
 
+#include "forms/frameplacer.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +35,9 @@ TFormMessage::TFormMessage(QWidget* parent)
     BitBtn1->setGeometry(55, 30, 75, 22);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormMessage::BitBtn1Click);
+
+    m_placer = new FramePlacer(
+        this, [this](const QSize& outer) { return cornerPlace(m_workArea, outer); });
 }
 
 QPoint TFormMessage::cornerPlace(const QRect& workArea, const QSize& outerSize)
@@ -50,16 +55,15 @@ void TFormMessage::ShowMessage(const QString& text, const QString& caption, cons
         raise();
         return;
     }
-    const QSize outer = frameGeometry().size();
-    move(cornerPlace(workArea, outer));
+    // The corner rule is for the whole window, frame included; the frame may come only
+    // after showing, and the placer moves the popup again then.
+    m_workArea = workArea;
+    m_placer->place();
     // Take the keyboard (Enter and Escape close it) only when the program is already the
     // active one; a reminder never pulls the focus away from another program.
     setAttribute(Qt::WA_ShowWithoutActivating, QApplication::activeWindow() == nullptr);
     show();
     raise();
-    // The frame's extents are known once the window manager has decorated the window.
-    if (frameGeometry().size() != outer)
-        move(cornerPlace(workArea, frameGeometry().size()));
 }
 
 void TFormMessage::BitBtn1Click() { hide(); }

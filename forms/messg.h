@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QWidget>
 
+class FramePlacer;
 class QLabel;
 class QPushButton;
 
@@ -29,4 +30,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    FramePlacer* m_placer = nullptr;
+    QRect m_workArea; // of the last placement at the corner
 };

@@ -5,6 +5,7 @@
 #include "core/reminders.h"
 #include "core/settings.h"
 #include "forms/errorbox.h"
+#include "forms/modal.h"
 #include "forms/filenameedit.h"
 #include "forms/forms.h"
 #include "forms/spinedit.h"
@@ -516,7 +517,7 @@ void TformOptions::OpenDialog()
         const QRect frame = frameGeometry();
         move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
     }
-    exec();
+    execModal(this);
 }
 
 void TformOptions::cbAutoHideClick()

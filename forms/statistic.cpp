@@ -6,6 +6,7 @@
 #include "core/statisticsexport.h"
 #include "core/timelog.h"
 #include "forms/errorbox.h"
+#include "forms/modal.h"
 #include "forms/forms.h"
 #include "forms/spinedit.h"
 #include "forms/storagebinding.h"
@@ -195,7 +196,8 @@ TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog,
     setFont(f);
 
     chooseColor = [](const QColor& initial, QWidget* parent) {
-        return QColorDialog::getColor(initial, parent);
+        QColorDialog dialog(initial, parent);
+        return execModal(&dialog) == QDialog::Accepted ? dialog.selectedColor() : QColor();
     };
     chooseExportFile = [](const QString& proposedPath, QWidget* parent) {
         QFileDialog dialog(parent, QStringLiteral("Export"));

@@ -185,6 +185,7 @@ private Q_SLOTS:
     void saveErrorCannotCreate();
     void failedSaveKeepsOldFile();
     void failedSaveInReadOnlyFolder();
+    void reloadKeepsUnsavedWrites();
     void failedLoadProtection_data();
     void failedLoadProtection();
     void failedLoadProtectionUnreadableFile();
@@ -535,6 +536,48 @@ void TestTimeLog::failedSaveInReadOnlyFolder()
                        "denied")
             .arg(path));
     QCOMPARE(readAll(path), original);
+}
+
+void TestTimeLog::reloadKeepsUnsavedWrites()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    TimeLog log;
+    log.load(path);
+    QVERIFY(!log.hasUnsavedWrites());
+    log.writeValue(QStringLiteral("alice 04.05.99"), QStringLiteral("4:00:00"));
+    // A folder in the file's place: the save fails and the write waits in memory.
+    QVERIFY(QFile::rename(path, path + QStringLiteral(".away")));
+    QVERIFY(QDir().mkdir(path));
+    QCOMPARE(errorOf([&] { log.save(path); }), QStringLiteral("Cannot open file ") + path);
+    QVERIFY(log.hasUnsavedWrites());
+    QVERIFY(log.hasUnsavedWrite(QStringLiteral("ALICE 04.05.99")));
+    QVERIFY(!log.hasUnsavedWrite(QStringLiteral("Bob 03.05.99")));
+
+    // The file back, changed meanwhile by another copy: a reload takes its lines and keeps
+    // the unsaved write over them.
+    QVERIFY(QDir().rmdir(path));
+    Lines other = MixedLines;
+    other[10] = "alice 04.05.99=3:30:00";
+    other.append("carol 05.05.99=0:45:00");
+    QVERIFY(writeAll(path, withCrLf(other)));
+    log.load(path);
+    QCOMPARE(log.readValue(QStringLiteral("alice 04.05.99")), QStringLiteral("4:00:00"));
+    QCOMPARE(log.readValue(QStringLiteral("carol 05.05.99")), QStringLiteral("0:45:00"));
+    QVERIFY(log.hasUnsavedWrites());
+
+    Lines saved = other;
+    saved[10] = "alice 04.05.99=4:00:00";
+    log.save(path);
+    QCOMPARE(readAll(path), withCrLf(saved));
+    QVERIFY(!log.hasUnsavedWrites());
+
+    // Stored: a later reload takes the file as it is.
+    other[10] = "alice 04.05.99=5:00:00";
+    QVERIFY(writeAll(path, withCrLf(other)));
+    log.load(path);
+    QCOMPARE(log.readValue(QStringLiteral("alice 04.05.99")), QStringLiteral("5:00:00"));
 }
 
 void TestTimeLog::failedLoadProtection_data()

@@ -4,6 +4,12 @@
 #
 # Usage in a test:   . "$(dirname "$0")/lib.sh" "$1"; hv_setup; hv_start; ...
 # Every wait has a deadline; no test sleeps for a fixed time to let something happen.
+#
+# HV_E2E_WM chooses what runs beside the program: "trayer" (the default), a bare tray host
+# without a window manager, so that the work area is the whole screen; or "icewm", a window
+# manager that frames windows (frames arrive after a window is shown) and has a panel at the
+# bottom with the tray, which makes the work area smaller than the screen. A test whose file
+# holds a line "# e2e: also under icewm" runs under both (tests/e2e/CMakeLists.txt).
 
 set -euo pipefail
 
@@ -79,14 +85,104 @@ hv_setup() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$HV_TMP/bus"
     wait_for 10 test -S "$HV_TMP/bus" || hv_fail "dbus-daemon did not start"
 
-    # A tray that owns _NET_SYSTEM_TRAY_S0, without struts so the work area is the screen.
-    trayer --edge top --align left --widthtype pixel --width 200 --height 24 \
-        --SetDockType false --SetPartialStrut false --expand false --transparent false \
-        >/dev/null 2>&1 &
-    HV_PIDS+=($!)
-    wait_for 10 xprop -root _NET_SUPPORTED >/dev/null 2>&1 || true
+    case "${HV_E2E_WM:-trayer}" in
+    trayer)
+        # A tray that owns _NET_SYSTEM_TRAY_S0, without struts so the work area is the screen.
+        trayer --edge top --align left --widthtype pixel --width 200 --height 24 \
+            --SetDockType false --SetPartialStrut false --expand false --transparent false \
+            >/dev/null 2>&1 &
+        HV_PIDS+=($!)
+        ;;
+    icewm)
+        # Its own preferences in the temporary HOME: the panel at the bottom with the tray,
+        # nothing that polls the machine or starts programs.
+        mkdir -p "$HOME/.icewm"
+        cat >"$HOME/.icewm/preferences" <<'PREFS'
+ShowTaskBar=1
+TaskBarAtTop=0
+TaskBarAutoHide=0
+TaskBarEnableSystemTray=1
+TaskBarShowClock=0
+TaskBarShowCPUStatus=0
+TaskBarShowMEMStatus=0
+TaskBarShowNetStatus=0
+TaskBarShowMailboxStatus=0
+TaskBarShowAPMStatus=0
+TaskBarShowWorkspaces=0
+DesktopBackgroundColor="rgb:33/33/33"
+PREFS
+        : >"$HOME/.icewm/startup"
+        icewm >/dev/null 2>"$HV_TMP/icewm.err" &
+        HV_PIDS+=($!)
+        wait_for 20 hv_wm_running || hv_fail "icewm did not start: $(tail -n 5 "$HV_TMP/icewm.err")"
+        wait_for 20 hv_workarea_set || hv_fail "icewm set no work area"
+        ;;
+    *) hv_fail "unknown HV_E2E_WM=$HV_E2E_WM (trayer or icewm)" ;;
+    esac
     wait_for 30 hv_tray_owned || hv_fail "no system tray"
     xset s off
+}
+
+# A window manager has announced itself (_NET_SUPPORTING_WM_CHECK on the root window).
+hv_wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+hv_workarea_set() {
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
+}
+
+# hv_workarea: "x y width height" of the work area: the screen less the panel's strut under
+# a window manager, the whole screen without one.
+hv_workarea() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',' | cut -d' ' -f1-4)
+    if [ -n "$area" ]; then
+        echo "$area"
+    else
+        xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print 0, 0, d[1], d[2]; exit }'
+    fi
+}
+
+# hv_frame ID: "x y width height" of a window with its window manager's frame (the window
+# itself when it has none), from the frame extents the window manager sets.
+hv_frame() {
+    local x y w h ext l r t b
+    read -r x y w h <<<"$(hv_geometry "$1")"
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+    if [ -n "$ext" ]; then
+        read -r l r t b <<<"$ext"
+    else
+        l=0 r=0 t=0 b=0
+    fi
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# hv_inside_workarea ID: the window's frame lies wholly inside the work area.
+hv_inside_workarea() {
+    local fx fy fw fh ax ay aw ah
+    read -r fx fy fw fh <<<"$(hv_frame "$1")"
+    read -r ax ay aw ah <<<"$(hv_workarea)"
+    [ "$fx" -ge "$ax" ] && [ "$fy" -ge "$ay" ] && [ $((fx + fw)) -le $((ax + aw)) ] &&
+        [ $((fy + fh)) -le $((ay + ah)) ]
+}
+
+# hv_tray_icon: the id of the program's icon in the tray: a window of the program embedded in
+# another program's window (the tray host's panel), of a tray icon's size.
+hv_tray_icon() {
+    local id w h parent
+    for id in $(xdotool search --all --pid "$HV_APP_PID" 2>/dev/null); do
+        read -r _ _ w h <<<"$(hv_geometry "$id")"
+        [ "$w" -ge 16 ] && [ "$w" -le 24 ] && [ "$h" -ge 16 ] && [ "$h" -le 24 ] || continue
+        parent=$(xwininfo -children -id "$id" 2>/dev/null | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ -n "$parent" ] || continue
+        # Embedded: the parent is neither the root window nor a window of the program.
+        xwininfo -root 2>/dev/null | grep -q "Window id: $parent " && continue
+        xdotool search --all --pid "$HV_APP_PID" 2>/dev/null | grep -qx "$((parent))" && continue
+        echo "$id"
+        return 0
+    done
+    return 1
 }
 
 hv_tray_owned() {

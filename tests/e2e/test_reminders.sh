@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Health reminders on the real program: with a break step of one minute and a stored day
 # total just below it, a sound file that cannot be played is reported and its popup
-# skipped; with no sound, the reminder popup comes up at the bottom-right corner of the
-# work area.
+# skipped; with no sound, the reminder popup comes up with its whole frame at the
+# bottom-right corner of the work area (under a window manager the frame arrives only after
+# the popup is shown, at the first popup of a run too).
+# e2e: also under icewm
 . "$(dirname "$0")/lib.sh" "$1"
 
 user=$(id -un)
@@ -62,7 +64,13 @@ win=$(hv_main_window)
 start
 wait_for 10 popup_window || hv_fail "no reminder popup at the break step"
 popup=$(popup_window)
-read -r x y w h <<<"$(hv_geometry "$popup")"
-[ $((x + w)) -eq 1024 ] && [ $((y + h)) -eq 768 ] || hv_fail "popup at $x,$y size $w x $h"
+read -r ax ay aw ah <<<"$(hv_workarea)"
+at_corner() {
+    local x y w h
+    read -r x y w h <<<"$(hv_frame "$popup")"
+    [ $((x + w)) -eq $((ax + aw)) ] && [ $((y + h)) -eq $((ay + ah)) ]
+}
+wait_for 5 at_corner || hv_fail "popup frame at $(hv_frame "$popup"), work area $ax $ay $aw $ah"
+hv_inside_workarea "$popup" || hv_fail "popup frame $(hv_frame "$popup") outside the work area"
 hv_running || hv_fail "the program ended"
 echo "ok"

@@ -18,22 +18,8 @@ win=$(hv_main_window)
 wait_for 15 timeout 10 /usr/bin/python3 "$here/atspi_dump.py" "$HV_APP_PID" ||
     hv_fail "the program did not register with the accessibility bus"
 
-# The icon: a window of the program embedded in the tray's panel, of a tray icon's size.
-tray_icon() {
-    local tree id w h
-    tree=$(for t in $(xdotool search --class '^trayer$' 2>/dev/null); do xwininfo -tree -id "$t"; done)
-    for id in $(xdotool search --all --pid "$HV_APP_PID" 2>/dev/null); do
-        grep -q "^ *$(printf '0x%x' "$id") " <<<"$tree" || continue
-        read -r _ _ w h <<<"$(hv_geometry "$id")"
-        if [ "$w" -ge 16 ] && [ "$w" -le 24 ] && [ "$h" -ge 16 ] && [ "$h" -le 24 ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-wait_for 10 tray_icon || hv_fail "no icon of the program in the tray"
-icon=$(tray_icon)
+wait_for 10 hv_tray_icon || hv_fail "no icon of the program in the tray"
+icon=$(hv_tray_icon)
 
 # A popup menu of the program: a visible window that is neither the main window nor the icon.
 menu_window() {

@@ -14,9 +14,11 @@
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -52,6 +54,8 @@ protected:
 
     void tearDownFixture()
     {
+        for (QMessageBox* box : errorBoxes())
+            box->close(); // they delete themselves
         formHourvane = nullptr;
         formOptions = nullptr;
         FormMessage = nullptr;
@@ -96,6 +100,26 @@ protected:
     QString option(const QString& valueName) const
     {
         return settings.sections.value(QStringLiteral("Options")).value(valueName);
+    }
+
+    // The open error boxes of the timers' handlers: real windows that do not wait, so they are
+    // not replaced by the recorder of `errors`.
+    static QList<QMessageBox*> errorBoxes()
+    {
+        QList<QMessageBox*> boxes;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box && box->objectName() == QLatin1String("errorBox") && box->isVisible())
+                boxes.append(box);
+        }
+        return boxes;
+    }
+    static QStringList errorBoxTexts()
+    {
+        QStringList texts;
+        for (const QMessageBox* box : errorBoxes())
+            texts.append(box->text());
+        return texts;
     }
 
     QString logPath() const { return dir->filePath(QStringLiteral("hourvane.txt")); }

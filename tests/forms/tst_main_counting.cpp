@@ -14,10 +14,12 @@
 #include "tests/forms/mainwindowfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -59,6 +61,9 @@ private Q_SLOTS:
     void screenSaverOptionOff();
     void screenSaverProbeFails();
     void failedSaveOnTick();
+    void pauseWhoseSaveFailsKeepsItsCount_data();
+    void pauseWhoseSaveFailsKeepsItsCount();
+    void tickGoesOnBehindErrorBox();
     void failedSaveAtStop();
     void failedSaveAtClosing();
     void unreadableTotalRefusesStart();
@@ -76,6 +81,8 @@ private:
     // The day total stored in the file for tester on a day; empty when there is no line.
     QString stored(const QDate& day, const QString& user = QStringLiteral("tester")) const;
     void tick(int count = 1);
+    // Ticks through the given seconds as the timer runs them: through its connection.
+    void timerTicks(int seconds);
     // Ticks through the given seconds (two ticks a second), clocks moving with them.
     void run(int seconds) { tick(seconds * 2); }
     QString shown() const { return w->StatusBar1->panelText(1); }
@@ -101,6 +108,14 @@ void TestMainCounting::tick(int count)
     for (int i = 0; i < count; ++i) {
         clock->advanceMs(500);
         w->TimerHourvaneTimer();
+    }
+}
+
+void TestMainCounting::timerTicks(int seconds)
+{
+    for (int i = 0; i < seconds * 2; ++i) {
+        clock->advanceMs(500);
+        QVERIFY(QMetaObject::invokeMethod(w->TimerHourvane, "timeout"));
     }
 }
 
@@ -445,22 +460,137 @@ void TestMainCounting::screenSaverProbeFails()
 
 void TestMainCounting::failedSaveOnTick()
 {
+    setOption(QStringLiteral("edSaveTime_Value"), QStringLiteral("1"));
     startUp();
     w->btStartClick();
+    run(30);
     // A folder in the log's place: the save can neither read nor replace it.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
-    for (int n = 0; n < 600; ++n) {
-        clock->advanceMs(500);
-        runGuarded([this] { w->TimerHourvaneTimer(); }); // as the timer's connection runs it
-    }
-    QCOMPARE(errors,
-        QStringList(QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"))));
+    const QString cannotSave
+        = QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"));
+    timerTicks(30); // the first automatic save, at one minute
+    QCOMPARE(errorBoxTexts(), QStringList(cannotSave));
+    QVERIFY(errors.isEmpty()); // no modal box: it would have stopped the timer
     QVERIFY(w->WorkRunning);
     QCOMPARE(w->SecondsSinceSave, 0.0);
+
+    // Three more failed intervals: the tick goes on behind the one box.
+    timerTicks(3 * 60 + 15);
+    QCOMPARE(errorBoxTexts(), QStringList(cannotSave));
+    QCOMPARE(shown(), QStringLiteral("00:04:15"));
+    QCOMPARE(w->SecondsSinceSave, 15.0);
+
+    // The screen saver stops counting although the save that goes with the pause fails; the
+    // count waits in memory and the box stays the only one.
+    saver.running = true;
+    tick();
+    QVERIFY(!w->WorkRunning);
+    QVERIFY(w->PausedBySaver);
+    QCOMPARE(shown(), QStringLiteral("00:04:15"));
+    QCOMPARE(errorBoxTexts(), QStringList(cannotSave));
+    run(150); // the retry on the save interval fails too: still one box
+    QCOMPARE(shown(), QStringLiteral("00:04:15"));
+    QCOMPARE(errorBoxTexts(), QStringList(cannotSave));
+    QVERIFY(logBytes().isEmpty());
+
+    // The fault gone, the next retry stores the count of the pause without a click.
     QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
-    run(300);
-    QCOMPARE(errors.size(), 1);
-    QCOMPARE(stored(Day1), QStringLiteral("00:10:00")); // the next save stores it all
+    run(60);
+    QCOMPARE(stored(Day1), QStringLiteral("00:04:15"));
+    // Counting goes on from it when the screen saver has gone; the box waits for its OK.
+    saver.running = false;
+    tick();
+    QVERIFY(w->WorkRunning);
+    run(5);
+    w->btStopClick();
+    QCOMPARE(stored(Day1), QStringLiteral("00:04:20"));
+    QCOMPARE(errorBoxes().size(), 1);
+    errorBoxes().constFirst()->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(errorBoxes().isEmpty());
+    QVERIFY(errors.isEmpty());
+}
+
+void TestMainCounting::pauseWhoseSaveFailsKeepsItsCount_data()
+{
+    QTest::addColumn<bool>("mendedBeforeStart");
+    QTest::addColumn<QString>("storedBy");
+    // The log readable again: the Start reloads it, which must not drop the unsaved count.
+    QTest::newRow("log back before the Start, Stop saves") << true << "stop";
+    QTest::newRow("log back before the Start, closing saves") << true << "close";
+    // The log still unreadable: the Start counts on from the count in memory.
+    QTest::newRow("log back after the Start, Stop saves") << false << "stop";
+}
+
+void TestMainCounting::pauseWhoseSaveFailsKeepsItsCount()
+{
+    QFETCH(bool, mendedBeforeStart);
+    QFETCH(QString, storedBy);
+    startUp();
+    w->btStartClick();
+    run(20);
+    w->btStopClick();
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:20"));
+    w->btStartClick();
+    run(10);
+    // A folder in the log's place while the screen saver pauses counting.
+    const QString log = logPath();
+    const auto breakLog = [&] {
+        QVERIFY(QFile::rename(log, log + QStringLiteral(".away")));
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    };
+    const auto mendLog = [&] {
+        QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
+        QVERIFY(QFile::rename(log + QStringLiteral(".away"), log));
+    };
+    breakLog();
+    saver.running = true;
+    tick();
+    QVERIFY(!w->WorkRunning);
+    QCOMPARE(errorBoxes().size(), 1);
+    if (mendedBeforeStart)
+        mendLog(); // the file holds 00:00:20
+    saver.running = false;
+    tick();
+    QVERIFY(w->WorkRunning);
+    QCOMPARE(shown(), QStringLiteral("00:00:30"));
+    run(5);
+    if (!mendedBeforeStart)
+        mendLog();
+    if (storedBy == QLatin1String("stop"))
+        w->btStopClick();
+    else
+        QVERIFY(w->close());
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:35"));
+}
+
+void TestMainCounting::tickGoesOnBehindErrorBox()
+{
+    // The real timer and the real box: a box that waited inside the timer's handler would
+    // hold the timer until it closed.
+    setErrorBoxHandler({});
+    setOption(QStringLiteral("edSaveTime_Value"), QStringLiteral("1"));
+    startUp();
+    w->btStartClick();
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    bool heldByModalBox = false;
+    QTimer watchdog;
+    watchdog.setInterval(2000);
+    connect(&watchdog, &QTimer::timeout, this, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            heldByModalBox = true;
+            modal->close();
+        }
+    });
+    watchdog.start();
+    w->TimerHourvane->setInterval(1);
+    w->TimerHourvane->start();
+    QTRY_COMPARE_WITH_TIMEOUT(errorBoxes().size(), 1, 10000);
+    const double before = w->SecondsSinceSave;
+    QTRY_VERIFY_WITH_TIMEOUT(w->SecondsSinceSave >= before + 10, 10000);
+    w->TimerHourvane->stop();
+    QVERIFY(!heldByModalBox);
+    QCOMPARE(errorBoxes().size(), 1);
+    QVERIFY(w->WorkRunning);
 }
 
 void TestMainCounting::failedSaveAtStop()

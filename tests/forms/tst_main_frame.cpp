@@ -32,6 +32,7 @@ private Q_SLOTS:
     void texts();
     void helpContexts();
     void placedBottomRight();
+    void storedPlaceAtShowing_data();
     void storedPlaceAtShowing();
     void storedServiceAfterFirstActivation();
     void firstActivationRunsOnce();
@@ -168,12 +169,39 @@ void TestMainFrame::placedBottomRight()
     QCOMPARE(w->pos(), QPoint(668, 722));
 }
 
+void TestMainFrame::storedPlaceAtShowing_data()
+{
+    // The offscreen screen is 800 x 800, all of it work area; the window is 132 x 78.
+    QTest::addColumn<QString>("normPos");
+    QTest::addColumn<QPoint>("opensAt");
+    QTest::newRow("inside: as stored") << "100,200,300,400" << QPoint(100, 200);
+    QTest::newRow("inside, on both far edges: as stored") << "668,722,0,0" << QPoint(668, 722);
+    QTest::newRow("at the top-left corner: as stored") << "0,0,0,0" << QPoint(0, 0);
+    QTest::newRow("partly right of the screen: slides in") << "700,300,0,0" << QPoint(668, 300);
+    QTest::newRow("partly above and left: slides in") << "-20,-10,0,0" << QPoint(0, 0);
+    QTest::newRow("fully right of the screen") << "1300,300,0,0" << QPoint(668, 300);
+    QTest::newRow("below the work area") << "300,790,0,0" << QPoint(300, 722);
+    QTest::newRow("on a second screen that is gone") << "1500,900,0,0" << QPoint(668, 722);
+}
+
 void TestMainFrame::storedPlaceAtShowing()
 {
-    setOption(QStringLiteral("NormPos"), QStringLiteral("100,200,300,400"));
+    QFETCH(QString, normPos);
+    QFETCH(QPoint, opensAt);
+    setOption(QStringLiteral("NormPos"), normPos);
     startUp();
-    QCOMPARE(w->pos(), QPoint(100, 200));
+    QCOMPARE(w->pos(), opensAt);
     QCOMPARE(w->size(), QSize(132, 78));
+    // Hidden there and shown again (the tray's Restore, a second start): the same place.
+    w->mnHideClick();
+    w->mnRestoreClick();
+    QCOMPARE(w->pos(), opensAt);
+    // A place stored off the screen meanwhile (a monitor unplugged while hidden) is mended
+    // at the showing.
+    w->mnHideClick();
+    setOption(QStringLiteral("NormPos"), QStringLiteral("2000,2000,0,0"));
+    w->mnRestoreClick();
+    QCOMPARE(w->pos(), QPoint(668, 722));
 }
 
 void TestMainFrame::storedServiceAfterFirstActivation()

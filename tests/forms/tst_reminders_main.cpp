@@ -41,12 +41,12 @@ private Q_SLOTS:
 private:
     // Starts the program for "tester" with a stored day total and starts counting.
     void startCounting(const QString& storedTotal);
-    // One counting tick as the timer runs it, errors going to the error box.
+    // One counting tick as the timer runs it.
     void tick(int count = 1)
     {
         for (int i = 0; i < count; ++i) {
             clock->advanceMs(500);
-            runGuarded([this] { w->TimerHourvaneTimer(); });
+            QVERIFY(QMetaObject::invokeMethod(w->TimerHourvane, "timeout"));
         }
     }
     QString elapsed() const { return hv::timeText(w->RunningTotal()); }
@@ -174,19 +174,31 @@ void TestRemindersMain::unplayableSoundSkipsThePopup()
 {
     const QString noise = sound(QStringLiteral("noise.wav"));
     setOption(QStringLiteral("edRemindEverySound_Text"), noise);
+    setOption(QStringLiteral("edRemindEvery_Value"), QStringLiteral("1"));
     player.failText = QStringLiteral("'noise.wav' is not a wave file");
     startCounting(QStringLiteral("00:29:59"));
     tick();
     const int probes = saver.calls;
     tick(); // 0:30:00
-    QCOMPARE(errors, QStringList { QStringLiteral("'noise.wav' is not a wave file.") });
+    // Shown in a box that does not wait, so the tick goes on: a modal box would hold the
+    // timer, and with it the display, the reminders and the screen-saver pause.
+    const QStringList noiseBox { QStringLiteral("'noise.wav' is not a wave file.") };
+    QCOMPARE(errorBoxTexts(), noiseBox);
+    QVERIFY(errors.isEmpty());
     QVERIFY(!popup->isVisible());
-    QCOMPARE(saver.calls, probes); // the rest of that tick is skipped
+    QCOMPARE(saver.calls, probes + 1);
     QVERIFY(w->WorkRunning);
     tick(2);
     QCOMPARE(elapsed(), QStringLiteral("00:30:01"));
-    QCOMPARE(saver.calls, probes + 2);
-    QCOMPARE(errors.size(), 1);
+    // The next reminder fails the same way while the box is open: still one box.
+    tick(118); // 0:31:00
+    QCOMPARE(player.played.size(), 0);
+    QCOMPARE(errorBoxTexts(), noiseBox);
+    QVERIFY(!popup->isVisible());
+    // Once closed, the next failure opens it again.
+    errorBoxes().constFirst()->close();
+    tick(120); // 0:32:00
+    QCOMPARE(errorBoxTexts(), noiseBox);
 }
 
 QTEST_MAIN(TestRemindersMain)

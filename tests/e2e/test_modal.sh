@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The tray while a dialog is open: with the Options dialog open, a right click on the tray
+# icon opens the tray menu, its "Options" brings the open dialog forward (no second one), a
+# double click hides the main window, and the menu's "Close" ends the program after saving
+# the running day.
+# e2e: also under icewm
+. "$(dirname "$0")/lib.sh" "$1"
+
+hv_setup
+mkdir -p "$XDG_CONFIG_HOME/Quorvent"
+printf '[Options]\ncbAutoHide_Checked=False\n' >"$(hv_settings_file)"
+hv_start
+win=$(hv_main_window)
+user=$(id -un)
+wait_for 10 hv_tray_icon || hv_fail "no icon of the program in the tray"
+icon=$(hv_tray_icon)
+
+options_windows() {
+    xdotool search --all --pid "$HV_APP_PID" --onlyvisible --name '^Options$' 2>/dev/null
+}
+options_window() { options_windows | head -n1 | grep .; }
+# The popup menus of the program: visible windows that are none of the others named here.
+menu_windows() {
+    local id w h
+    for id in $(xdotool search --all --pid "$HV_APP_PID" --onlyvisible 2>/dev/null); do
+        [ "$id" = "$icon" ] || [ "$id" = "$win" ] || [ "$id" = "$dlg" ] && continue
+        read -r _ _ w h <<<"$(hv_geometry "$id")"
+        [ "$w" -ge 40 ] && [ "$h" -ge 60 ] && [ "$w" -lt 400 ] && echo "$id"
+    done
+    return 0
+}
+menu_window() { menu_windows | head -n1 | grep .; }
+two_menus() { [ "$(menu_windows | wc -l)" -ge 2 ]; }
+no_menu() { ! menu_window; }
+no_main_window() { ! hv_main_window; }
+right_click() { xdotool mousemove --window "$icon" 8 8 click 3; }
+double_click() { xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 60 1; }
+
+# Counting runs, so that "Close" has a day to save.
+hv_click "$win" 29 48
+sleep 1 # let working time pass
+dlg=
+hv_click "$win" 120 48
+wait_for 10 options_window || hv_fail "the Options dialog did not open"
+dlg=$(options_window)
+
+# The tray menu opens over the open dialog; Escape closes it and the dialog stays.
+right_click
+wait_for 10 menu_window || hv_fail "a right click on the tray icon opened no menu while the Options dialog is open"
+xdotool key Escape
+wait_for 10 no_menu || hv_fail "Escape did not close the tray menu"
+options_window >/dev/null || hv_fail "the Options dialog went away with the menu"
+
+# The menu's Options (Hourvane > Options) brings the open dialog forward: still one dialog.
+right_click
+wait_for 10 menu_window || hv_fail "no tray menu the second time"
+xdotool key Down Down Down Right
+wait_for 10 two_menus || hv_fail "the Hourvane submenu did not open"
+xdotool key Up Return
+wait_for 10 no_menu || hv_fail "the tray menu did not close after Options"
+[ "$(options_windows | wc -l)" -eq 1 ] || hv_fail "$(options_windows | wc -l) Options dialogs are shown"
+
+# A double click runs the default item, Hide, while the dialog is open.
+double_click
+wait_for 10 no_main_window || hv_fail "a double click on the tray icon did not hide the main window"
+hv_running || hv_fail "the program ended"
+
+# "Close" ends the program with the dialog still open, after saving the running day.
+right_click
+wait_for 10 menu_window || hv_fail "no tray menu for Close"
+xdotool key Up Return
+hv_wait_exit
+line=$(tr -d '\r' <"$(hv_timelog)" 2>/dev/null | grep "^$user " || true)
+[ -n "$line" ] || hv_fail "closing from the tray saved no line for $user"
+echo "ok"

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# A failed save does not stop the counting tick: with a folder in the time log's place, the
+# screen saver's pause fails to save and opens an error box; with the box open the pause
+# holds the count, counting resumes when the screen saver ends and the status line goes on
+# showing the running total; the box stays the only one, and once the folder is gone Stop
+# stores the whole count, the paused time left out.
+# e2e: also under icewm
+. "$(dirname "$0")/lib.sh" "$1"
+
+hv_setup
+mkdir -p "$XDG_CONFIG_HOME/Quorvent"
+printf '[Options]\ncbAutoHide_Checked=False\n' >"$(hv_settings_file)"
+hv_start
+win=$(hv_main_window)
+user=$(id -un)
+log=$(hv_timelog)
+
+# The visible windows titled "Hourvane" that are not the 132 x 78 main window: error boxes.
+error_boxes() {
+    local id
+    for id in $(xdotool search --all --pid "$HV_APP_PID" --onlyvisible --name '^Hourvane$' 2>/dev/null); do
+        [ "$(hv_geometry "$id" | cut -d' ' -f3-4)" != "132 78" ] && echo "$id"
+    done
+    return 0
+}
+error_box() { error_boxes | head -n1 | grep .; }
+# A picture of the status line's total (panel 1 of the status line), and whether it changes
+# within 3 s: the running total changes every second while counting.
+status_picture() { import -window "$win" -crop 60x16+68+60 +repage rgb:- 2>/dev/null | md5sum; }
+status_moves() {
+    local first
+    first=$(status_picture)
+    wait_for 3 status_differs "$first"
+}
+status_differs() { [ "$(status_picture)" != "$1" ]; }
+stored_seconds() {
+    local value
+    value=$(tr -d '\r' <"$log" 2>/dev/null | grep "^$user " | head -n1 | cut -d= -f2)
+    [ -n "$value" ] || return 1
+    IFS=: read -r h m s <<<"$value"
+    echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
+}
+
+begin=$SECONDS
+hv_click "$win" 29 48 # Start
+sleep 2 # let working time pass
+status_moves || hv_fail "the status line does not show the running total"
+
+# A folder in the time log's place (nothing is saved before the first save); the screen
+# saver pauses counting, and the pause's save fails.
+mkdir "$log"
+pause_begin=$SECONDS
+xset s activate
+wait_for 10 error_box || hv_fail "no error box for the failed save of the pause"
+sleep 4 # paused time, which must not count
+
+# The screen saver ends: counting resumes behind the open box.
+xset s reset
+pause_end=$SECONDS
+status_moves || hv_fail "counting did not resume behind the error box"
+status_moves || hv_fail "the tick stopped behind the error box"
+[ "$(error_boxes | wc -l)" -eq 1 ] || hv_fail "$(error_boxes | wc -l) error boxes are open"
+hv_running || hv_fail "the program ended"
+
+# The fault gone, Stop stores the whole count without the box being answered.
+rmdir "$log"
+hv_click "$win" 83 48 # Stop
+wait_for 10 stored_seconds || hv_fail "Stop stored nothing: $(ls -la "$HV_APP_DIR")"
+end=$SECONDS
+total=$(stored_seconds)
+worked=$((end - begin - (pause_end - pause_begin)))
+# Whole seconds are dropped at the pause and at Stop; a count that ran on under the screen
+# saver would be 4 s over.
+[ "$total" -ge $((worked - 4)) ] && [ "$total" -le $((worked + 2)) ] ||
+    hv_fail "$total s stored for about $worked s of work"
+error_box >/dev/null || hv_fail "the error box went away by itself"
+echo "ok"
