@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The frame on the real program: dragging by the header with snapping to the work area's
-# edges, hiding into the tray with the place stored, a second start bringing the hidden
-# window back there, and a stored place off the screen (a monitor unplugged) or under the
-# panel mended into the work area at the next start.
+# edges, the user picker's frame at its corner of the window, hiding into the tray with the
+# place stored, a second start bringing the hidden window back there, and a stored place
+# off the screen (a monitor unplugged) or under the panel mended into the work area at the
+# next start.
 # e2e: also under icewm
 . "$(dirname "$0")/lib.sh" "$1"
 
@@ -32,6 +33,23 @@ drag 0 295 # 5 px above the bottom position: snaps onto it
 wait_for 5 at $ax $bottom || hv_fail "no snap to the bottom: $(hv_geometry "$win")"
 drag 200 -200
 wait_for 5 at $((ax + 200)) $((bottom - 200)) || hv_fail "dragged to $(hv_geometry "$win")"
+
+# The user picker opens with its frame's bottom-right corner 10 px left of and above the
+# main window's, at every opening (a window manager adds the frame after it is shown).
+picker() { xdotool search --all --pid "$HV_APP_PID" --onlyvisible --name '^Choose User$' 2>/dev/null | head -n1 | grep .; }
+no_picker() { ! picker; }
+picker_at_corner() {
+    local x y w h
+    read -r x y w h <<<"$(hv_frame "$(picker)")"
+    [ $((x + w)) -eq $((ax + 200 + 132 - 10)) ] && [ $((y + h)) -eq $((bottom - 200 + 78 - 10)) ]
+}
+for opening in 1 2; do
+    hv_click "$win" 8 27
+    wait_for 10 picker || hv_fail "the user picker did not open"
+    wait_for 5 picker_at_corner || hv_fail "picker frame at $(hv_frame "$(picker)") at opening $opening"
+    hv_click "$(picker)" 150 36 # Cancel
+    wait_for 10 no_picker || hv_fail "the picker did not close"
+done
 
 # Hidden into the tray: no window remains and the place is stored.
 hv_click "$win" 106 10

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The tray while a dialog is open: with the Options dialog open, a right click on the tray
-# icon opens the tray menu, its "Options" brings the open dialog forward (no second one), a
-# double click hides the main window, and the menu's "Close" ends the program after saving
-# the running day.
+# The tray while a dialog is open: with the Options dialog open, the main window takes no
+# clicks, but a right click on the tray icon opens the tray menu, whose "Start" starts
+# counting and whose "Options" brings the open dialog forward (no second one); a double
+# click hides the main window, and the menu's "Close" ends the program after saving the
+# running day.
 # e2e: also under icewm
 . "$(dirname "$0")/lib.sh" "$1"
 
@@ -36,13 +37,24 @@ no_main_window() { ! hv_main_window; }
 right_click() { xdotool mousemove --window "$icon" 8 8 click 3; }
 double_click() { xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 60 1; }
 
-# Counting runs, so that "Close" has a day to save.
-hv_click "$win" 29 48
-sleep 1 # let working time pass
+# A picture of the status line's total, and whether it changes within 3 s: the running
+# total changes every second while counting.
+status_picture() { import -window "$win" -crop 60x16+68+60 +repage rgb:- 2>/dev/null | md5sum; }
+status_differs() { [ "$(status_picture)" != "$1" ]; }
+status_moves() {
+    local first
+    first=$(status_picture)
+    wait_for 3 status_differs "$first"
+}
+
 dlg=
 hv_click "$win" 120 48
 wait_for 10 options_window || hv_fail "the Options dialog did not open"
 dlg=$(options_window)
+
+# The dialog is modal over the main window: its Start button takes no click.
+hv_click "$win" 29 48
+status_moves && hv_fail "the main window's Start took a click while the Options dialog is open"
 
 # The tray menu opens over the open dialog; Escape closes it and the dialog stays.
 right_click
@@ -51,9 +63,18 @@ xdotool key Escape
 wait_for 10 no_menu || hv_fail "Escape did not close the tray menu"
 options_window >/dev/null || hv_fail "the Options dialog went away with the menu"
 
-# The menu's Options (Hourvane > Options) brings the open dialog forward: still one dialog.
+# The menu's Start (Hourvane > Start) starts counting.
 right_click
 wait_for 10 menu_window || hv_fail "no tray menu the second time"
+xdotool key Down Down Down Right
+wait_for 10 two_menus || hv_fail "the Hourvane submenu did not open"
+xdotool key Return
+wait_for 10 no_menu || hv_fail "the tray menu did not close after Start"
+status_moves || hv_fail "the tray menu's Start did not start counting"
+
+# The menu's Options (Hourvane > Options) brings the open dialog forward: still one dialog.
+right_click
+wait_for 10 menu_window || hv_fail "no tray menu for Options"
 xdotool key Down Down Down Right
 wait_for 10 two_menus || hv_fail "the Hourvane submenu did not open"
 xdotool key Up Return

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# A failed save does not stop the counting tick: with a folder in the time log's place, the
-# screen saver's pause fails to save and opens an error box; with the box open the pause
-# holds the count, counting resumes when the screen saver ends and the status line goes on
-# showing the running total; the box stays the only one, and once the folder is gone Stop
-# stores the whole count, the paused time left out.
+# A failed save does not stop the counting tick: with an automatic save every minute and a
+# folder in the time log's place, the save fails and opens an error box; with the box open
+# the status line goes on showing the running total, the screen saver pauses counting (its
+# save fails too, without a second box) and counting resumes when it ends; once the folder
+# is gone, Stop stores the whole count, the paused time left out, without the box answered.
 # e2e: also under icewm
 . "$(dirname "$0")/lib.sh" "$1"
 
 hv_setup
 mkdir -p "$XDG_CONFIG_HOME/Quorvent"
-printf '[Options]\ncbAutoHide_Checked=False\n' >"$(hv_settings_file)"
+printf '[Options]\ncbAutoHide_Checked=False\nedSaveTime_Value=1\n' >"$(hv_settings_file)"
 hv_start
 win=$(hv_main_window)
 user=$(id -un)
@@ -43,22 +43,23 @@ stored_seconds() {
 
 begin=$SECONDS
 hv_click "$win" 29 48 # Start
-sleep 2 # let working time pass
+sleep 1 # let working time pass
 status_moves || hv_fail "the status line does not show the running total"
 
-# A folder in the time log's place (nothing is saved before the first save); the screen
-# saver pauses counting, and the pause's save fails.
+# A folder in the time log's place (nothing is saved before the first save): the automatic
+# save at one minute fails.
 mkdir "$log"
+wait_for 75 error_box || hv_fail "no error box for the failed automatic save"
+status_moves || hv_fail "the tick stopped behind the error box"
+status_moves || hv_fail "the tick stopped behind the error box"
+
+# The screen saver pauses counting behind the box; its save fails as well.
 pause_begin=$SECONDS
 xset s activate
-wait_for 10 error_box || hv_fail "no error box for the failed save of the pause"
 sleep 4 # paused time, which must not count
-
-# The screen saver ends: counting resumes behind the open box.
 xset s reset
 pause_end=$SECONDS
-status_moves || hv_fail "counting did not resume behind the error box"
-status_moves || hv_fail "the tick stopped behind the error box"
+status_moves || hv_fail "counting did not resume after the screen saver"
 [ "$(error_boxes | wc -l)" -eq 1 ] || hv_fail "$(error_boxes | wc -l) error boxes are open"
 hv_running || hv_fail "the program ended"
 
