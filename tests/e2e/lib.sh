@@ -207,6 +207,18 @@ hv_start() {
     wait_for 20 hv_main_window || hv_fail "the main window did not appear"
 }
 
+# hv_wait_ready: waits until the main window's first activation has run, which enables
+# Start: the day's total is drawn in the status line (its panel is empty before). For the
+# working-time service with a user name.
+hv_wait_ready() {
+    wait_for 20 hv_total_drawn || hv_fail "the main window shows no day total"
+}
+hv_total_drawn() {
+    local colours
+    colours=$(import -window "$(hv_main_window)" -crop 36x8+72+63 +repage -format %k info: 2>/dev/null)
+    [ "${colours:-0}" -gt 1 ]
+}
+
 # The id of the program's visible main window (title "Hourvane", 132 x 78).
 hv_main_window() {
     local id

@@ -11,6 +11,7 @@ hv_setup
 mkdir -p "$XDG_CONFIG_HOME/Quorvent"
 printf '[Options]\ncbAutoHide_Checked=False\n' >"$(hv_settings_file)"
 hv_start
+hv_wait_ready
 win=$(hv_main_window)
 user=$(id -un)
 wait_for 10 hv_tray_icon || hv_fail "no icon of the program in the tray"

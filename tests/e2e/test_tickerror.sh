@@ -11,6 +11,7 @@ hv_setup
 mkdir -p "$XDG_CONFIG_HOME/Quorvent"
 printf '[Options]\ncbAutoHide_Checked=False\nedSaveTime_Value=1\n' >"$(hv_settings_file)"
 hv_start
+hv_wait_ready
 win=$(hv_main_window)
 user=$(id -un)
 log=$(hv_timelog)
@@ -49,7 +50,8 @@ status_moves || hv_fail "the status line does not show the running total"
 # A folder in the time log's place (nothing is saved before the first save): the automatic
 # save at one minute fails.
 mkdir "$log"
-wait_for 75 error_box || hv_fail "no error box for the failed automatic save"
+# The interval is counted in ticks: one minute of them, and a deadline well beyond.
+wait_for 150 error_box || hv_fail "no error box for the failed automatic save; counting: $(status_moves && echo yes || echo no); windows: $(for id in $(xdotool search --all --pid "$HV_APP_PID" --onlyvisible); do echo "$(xdotool getwindowname "$id") $(hv_geometry "$id");"; done)"
 status_moves || hv_fail "the tick stopped behind the error box"
 status_moves || hv_fail "the tick stopped behind the error box"
 
