@@ -3,8 +3,6 @@
 #include <QtGlobal>
 #include <limits>
 
-namespace hv {
-
 namespace {
 
 // The distance between two rectangles along one axis: 0 where their spans overlap.
@@ -31,6 +29,8 @@ qint64 overlap(const QRect& a, const QRect& b)
 }
 
 } // namespace
+
+namespace hv {
 
 QPoint placeInWorkArea(const QRect& frame, const QList<QRect>& workAreas)
 {
@@ -62,4 +62,4 @@ QPoint placeInWorkArea(const QRect& frame, const QList<QRect>& workAreas)
         qBound(nearest->y(), frame.y(), nearest->y() + nearest->height() - frame.height()));
 }
 
-}
+} // namespace hv

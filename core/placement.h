@@ -13,4 +13,4 @@ namespace hv {
 // as at the first start. With no work area at all the frame stays where it is.
 QPoint placeInWorkArea(const QRect& frame, const QList<QRect>& workAreas);
 
-}
+} // namespace hv

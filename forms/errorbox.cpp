@@ -4,9 +4,12 @@
 #include "forms/modal.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
 
 namespace {
 std::function<void(const QString&)>& handlerSlot()
@@ -34,10 +37,32 @@ QHash<QString, QPointer<QMessageBox>>& timerBoxes()
     return boxes;
 }
 
+// The error box opens in the middle of the screen's work area, whatever window it is modal
+// to: Qt would centre a box with an owner over the owner, the small main window in its
+// corner or hidden in the tray.
+class ErrorBox : public QMessageBox
+{
+public:
+    explicit ErrorBox(const QString& text)
+        : QMessageBox(QMessageBox::Critical, QStringLiteral("Hourvane"), text, QMessageBox::Ok)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event); // sizes the box
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!event->spontaneous() && screen) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+};
+
 QMessageBox* makeBox(const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Hourvane"), text,
-        QMessageBox::Ok);
+    auto* box = new ErrorBox(text);
     box->setObjectName(QStringLiteral("errorBox"));
     // Messages carry paths and user names: never read as markup.
     box->setTextFormat(Qt::PlainText);

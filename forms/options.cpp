@@ -5,9 +5,9 @@
 #include "core/reminders.h"
 #include "core/settings.h"
 #include "forms/errorbox.h"
-#include "forms/modal.h"
 #include "forms/filenameedit.h"
 #include "forms/forms.h"
+#include "forms/modal.h"
 #include "forms/spinedit.h"
 #include "forms/statusbar.h"
 

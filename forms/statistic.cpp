@@ -6,8 +6,8 @@
 #include "core/statisticsexport.h"
 #include "core/timelog.h"
 #include "forms/errorbox.h"
-#include "forms/modal.h"
 #include "forms/forms.h"
+#include "forms/modal.h"
 #include "forms/spinedit.h"
 #include "forms/storagebinding.h"
 

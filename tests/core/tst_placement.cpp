@@ -25,10 +25,10 @@ void TestPlacement::placeInWorkArea_data()
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QPoint>("placed");
     const QList<QRect> both { AreaA, AreaB };
-    QTest::newRow("inside the first: kept") << both << QRect(QPoint(100, 200), Window)
-                                            << QPoint(100, 200);
-    QTest::newRow("inside the second: kept") << both << QRect(QPoint(3000, 900), Window)
-                                             << QPoint(3000, 900);
+    QTest::newRow("inside the first: kept")
+        << both << QRect(QPoint(100, 200), Window) << QPoint(100, 200);
+    QTest::newRow("inside the second: kept")
+        << both << QRect(QPoint(3000, 900), Window) << QPoint(3000, 900);
     QTest::newRow("on the bottom-right corner exactly: kept")
         << both << QRect(QPoint(1148, 916), Window) << QPoint(1148, 916);
     QTest::newRow("across the two: into the one it overlaps most")
