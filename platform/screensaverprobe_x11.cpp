@@ -28,8 +28,8 @@ struct DesktopSaver
 
 // In the order of X11ScreenSaverProbe::Source.
 const DesktopSaver DesktopSavers[] = {
-    { "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
-        "org.freedesktop.ScreenSaver", SLOT(freedesktopActiveChanged(bool)) },
+    { "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
+        SLOT(freedesktopActiveChanged(bool)) },
     { "org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver",
         SLOT(gnomeActiveChanged(bool)) },
     { "org.xfce.ScreenSaver", "/org/xfce/ScreenSaver", "org.xfce.ScreenSaver",
@@ -117,7 +117,8 @@ void X11ScreenSaverProbe::initSessionBus()
     static_assert(std::size(DesktopSavers) == SourceCount);
     for (const DesktopSaver& saver : DesktopSavers) {
         bus.connect(QString::fromLatin1(saver.service), QString::fromLatin1(saver.path),
-            QString::fromLatin1(saver.interface), QStringLiteral("ActiveChanged"), this, saver.slot);
+            QString::fromLatin1(saver.interface), QStringLiteral("ActiveChanged"), this,
+            saver.slot);
     }
     refreshDesktopState();
 }
@@ -248,13 +249,14 @@ void X11ScreenSaverProbe::askLockedHint()
     call << Login1Session << QStringLiteral("LockedHint");
     m_hintCall = new QDBusPendingCallWatcher(
         QDBusConnection::systemBus().asyncCall(call, CallTimeoutMs), this);
-    connect(m_hintCall, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        m_hintCall = nullptr;
-        w->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *w;
-        // logind gone, or a session without the hint: this source says nothing.
-        lockedHintIs(!reply.isError() && reply.value().variant().toBool());
-    });
+    connect(
+        m_hintCall, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+            m_hintCall = nullptr;
+            w->deleteLater();
+            const QDBusPendingReply<QDBusVariant> reply = *w;
+            // logind gone, or a session without the hint: this source says nothing.
+            lockedHintIs(!reply.isError() && reply.value().variant().toBool());
+        });
 }
 
 void X11ScreenSaverProbe::lockedHintIs(bool locked)

@@ -142,7 +142,8 @@ private Q_SLOTS:
     void entryIsValid()
     {
         QFETCH(QString, path);
-        const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        const QString validator
+            = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         if (validator.isEmpty())
             QSKIP("desktop-file-validate (desktop-file-utils) is not installed");
         QTemporaryDir dir;
@@ -153,7 +154,8 @@ private Q_SLOTS:
         QProcess validate;
         validate.start(validator, { autoStart.entryPath() });
         QVERIFY(validate.waitForFinished(30000));
-        const QByteArray output = validate.readAllStandardOutput() + validate.readAllStandardError();
+        const QByteArray output
+            = validate.readAllStandardOutput() + validate.readAllStandardError();
         QVERIFY2(validate.exitCode() == 0 && !output.contains("error"), output.constData());
 
         QFile f(autoStart.entryPath());

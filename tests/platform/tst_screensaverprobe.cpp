@@ -27,8 +27,7 @@ public:
 
     bool start()
     {
-        return m_bus.registerVirtualObject(m_path, this)
-            && m_bus.registerService(m_service);
+        return m_bus.registerVirtualObject(m_path, this) && m_bus.registerService(m_service);
     }
     // The service goes away without a word, as when it crashes.
     void stop()
@@ -254,7 +253,8 @@ void TestScreenSaverProbe::serviceGoneClearsState()
     if (m_address.isEmpty())
         QSKIP("no private bus");
     FakeSaver saver(serviceConnection(), QStringLiteral("org.freedesktop.ScreenSaver"),
-        QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("org.freedesktop.ScreenSaver"));
+        QStringLiteral("/org/freedesktop/ScreenSaver"),
+        QStringLiteral("org.freedesktop.ScreenSaver"));
     saver.active = true;
     QVERIFY(saver.start());
     X11ScreenSaverProbe probe(sessionBusOnly());
@@ -310,7 +310,8 @@ void TestScreenSaverProbe::lockedHintPauses()
     const auto logind = startLogind(acceptsAuto);
     QVERIFY(logind);
     X11ScreenSaverProbe probe(systemBusOnly());
-    QTRY_COMPARE_WITH_TIMEOUT(probe.sessionPath(), QString::fromLatin1(LogindStandIn::SessionPath), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        probe.sessionPath(), QString::fromLatin1(LogindStandIn::SessionPath), 5000);
     waitForAnswers(probe);
     QVERIFY(!probe.isRunning());
 

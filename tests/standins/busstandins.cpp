@@ -5,7 +5,8 @@
 
 // ---- StatusNotifierWatcher ----------------------------------------------------------------------
 
-StatusNotifierWatcherStandIn::StatusNotifierWatcherStandIn(const QDBusConnection& bus, bool withHost)
+StatusNotifierWatcherStandIn::StatusNotifierWatcherStandIn(
+    const QDBusConnection& bus, bool withHost)
     : m_bus(bus)
     , m_withHost(withHost)
 {
@@ -84,8 +85,8 @@ void LogindStandIn::setLockedHint(bool locked)
 
 void LogindStandIn::emitSessionSignal(const char* name)
 {
-    m_bus.send(QDBusMessage::createSignal(
-        QLatin1String(SessionPath), Session, QString::fromLatin1(name)));
+    m_bus.send(
+        QDBusMessage::createSignal(QLatin1String(SessionPath), Session, QString::fromLatin1(name)));
 }
 
 void LogindStandIn::lock() { emitSessionSignal("Lock"); }
@@ -135,7 +136,8 @@ bool LogindStandIn::handleMessage(const QDBusMessage& message, const QDBusConnec
     if (path == Root && interface == Manager) {
         if (member == QLatin1String("GetSession") && args.size() == 1) {
             const QString id = args.at(0).toString();
-            if (id == QLatin1String("1") || (m_acceptsAuto && (id == QLatin1String("auto") || id == QLatin1String("self"))))
+            if (id == QLatin1String("1")
+                || (m_acceptsAuto && (id == QLatin1String("auto") || id == QLatin1String("self"))))
                 return reply({ QVariant::fromValue(session) });
             return error(QStringLiteral("org.freedesktop.login1.NoSuchSession"),
                 QStringLiteral("No session '%1' known").arg(id));
@@ -167,7 +169,8 @@ bool LogindStandIn::handleMessage(const QDBusMessage& message, const QDBusConnec
             return reply({ QVariant::fromValue(QDBusVariant(props.value(name))) });
         }
         if (interface == Properties && member == QLatin1String("GetAll") && args.size() == 1)
-            return reply({ args.at(0).toString() == Session ? sessionProperties() : QVariantMap() });
+            return reply(
+                { args.at(0).toString() == Session ? sessionProperties() : QVariantMap() });
     }
     return false;
 }
