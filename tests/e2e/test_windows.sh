@@ -48,16 +48,6 @@ close_with_escape() {
     wait_for 15 gone "$1" || hv_fail "Escape did not close $1"
 }
 
-hv_click "$win" 120 48
-wait_for 10 titled '^Options' || hv_fail "the Options dialog did not open"
-check_window "$(titled '^Options')" 'Options'
-close_with_escape '^Options'
-
-hv_click "$win" 120 28
-wait_for 15 titled '^Statistic' || hv_fail "the statistics window did not open"
-check_window "$(titled '^Statistic')" 'Statistic'
-close_with_escape '^Statistic'
-
 # The reminder popup: a day total just below the one-minute break step. The day key is the
 # program's own date text, taken from a line that it writes itself.
 hv_click "$win" 29 48
@@ -81,4 +71,16 @@ titles() {
 wait_for 15 titled '^Hourvane [0-9]' ||
     hv_fail "the reminder popup did not come up; windows: $(titles); log: $(cat "$(hv_timelog)")"
 check_window "$(titled '^Hourvane [0-9]')" 'Hourvane [0-9]{1,2}:[0-9]{2}:[0-9]{2}( [AP]M)?'
+close_with_escape '^Hourvane [0-9]'
+
+hv_click "$win" 120 48
+wait_for 10 titled '^Options' || hv_fail "the Options dialog did not open"
+check_window "$(titled '^Options')" 'Options'
+close_with_escape '^Options'
+
+hv_click "$win" 120 28
+wait_for 15 titled '^Statistic' || hv_fail "the statistics window did not open"
+check_window "$(titled '^Statistic')" 'Statistic'
+close_with_escape '^Statistic'
+
 echo "ok"
