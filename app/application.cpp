@@ -5,6 +5,7 @@
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QWidget>
@@ -25,6 +26,16 @@ public:
     }
 };
 
+// The program's icon in every window's title bar and task bar entry: the installed icon's
+// PNGs, built into the executable so that a build tree shows it too.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : { 16, 24, 32, 48, 64, 128 })
+        icon.addFile(QStringLiteral(":/icons/%1x%1/hourvane.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv)
@@ -32,7 +43,10 @@ Application::Application(int& argc, char** argv)
 {
     setOrganizationName(QStringLiteral("Quorvent"));
     setApplicationName(QStringLiteral("Hourvane"));
-    setApplicationDisplayName(QStringLiteral("Hourvane"));
+    // No display name: Qt would append it to every window title on X11, and each window's
+    // title is its caption alone.
+    setDesktopFileName(QStringLiteral("hourvane"));
+    setWindowIcon(programIcon());
     setStyle(new HintDelayStyle);
     // Hidden in the tray is not closed: the program ends when the main window closes.
     setQuitOnLastWindowClosed(false);

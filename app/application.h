@@ -4,9 +4,10 @@
 
 class HelpViewer;
 
-// The application object: the title "Hourvane", a 300 ms hint delay, F1 for help at the
-// focused control's context, and the last line of defence for errors: an exception that
-// escapes an event handler or a timer is shown in the error box and the program goes on.
+// The application object: the name "Hourvane", the program's icon on every window, a 300 ms
+// hint delay, F1 for help at the focused control's context, and the last line of defence for
+// errors: an exception that escapes an event handler or a timer is shown in the error box and
+// the program goes on.
 class Application : public QApplication
 {
     Q_OBJECT

@@ -38,7 +38,9 @@ public:
     virtual void stop() = 0;
 };
 
-// The system tray icon. The owner pops up its own menu on onContextMenu.
+// The system tray icon. The owner pops up its own menu on onContextMenu, and runs the menu's
+// default item on onActivate: a double click on an XEmbed tray, or a left click (the panel's
+// Activate) on a StatusNotifierItem host, which knows no double click.
 class TrayIcon {
 public:
     virtual ~TrayIcon() = default;
@@ -52,7 +54,7 @@ public:
     virtual void setAnimated(bool on) = 0;
     virtual bool isAnimated() const = 0;
 
-    std::function<void()> onDoubleClick;
+    std::function<void()> onActivate;
     std::function<void()> onContextMenu;
 };
 

@@ -90,7 +90,7 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
 TformHourvane::~TformHourvane()
 {
     if (RxTray) {
-        RxTray->onDoubleClick = {};
+        RxTray->onActivate = {};
         RxTray->onContextMenu = {};
     }
     if (storage && storage->restoredOnce() && !storage->savedSinceRestore()) {
@@ -272,8 +272,8 @@ void TformHourvane::buildUi()
                 popMainMenu->popup(QCursor::pos());
             });
         };
-        // The first default item of the top level, as a double click in the tray expects.
-        RxTray->onDoubleClick = [this] {
+        // The first default item of the top level, as the tray's double (or left) click expects.
+        RxTray->onActivate = [this] {
             runGuarded([this] {
                 QAction* item = popMainMenu->defaultAction();
                 if (item && item->isEnabled())

@@ -79,11 +79,16 @@ void XdgAutoStart::setEnabled(bool enabled, const QString& executablePath)
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw HvError(failure());
+    // Started after the panel where the desktop allows it, so that the tray icon finds its
+    // tray: at login a tray icon made before its tray never shows on some desktops.
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=Hourvane\n"
                                         "Exec=%1\n"
-                                        "Terminal=false\n")
+                                        "Icon=hourvane\n"
+                                        "Terminal=false\n"
+                                        "X-GNOME-Autostart-Delay=5\n"
+                                        "X-KDE-autostart-after=panel\n")
                              .arg(execValue(executablePath));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

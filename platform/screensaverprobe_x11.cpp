@@ -1,12 +1,16 @@
 #include "platform/screensaverprobe_x11.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <iterator>
 
 // Xlib last: its macros (Bool, Status, None, ...) clash with Qt's names.
 #include <X11/Xlib.h>
@@ -19,13 +23,23 @@ struct DesktopSaver
     const char* service;
     const char* path;
     const char* interface;
+    const char* slot; // of X11ScreenSaverProbe, for its ActiveChanged signal
 };
 
+// In the order of X11ScreenSaverProbe::Source.
 const DesktopSaver DesktopSavers[] = {
-    { "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
-        "org.freedesktop.ScreenSaver" },
-    { "org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver" },
+    { "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
+        SLOT(freedesktopActiveChanged(bool)) },
+    { "org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver",
+        SLOT(gnomeActiveChanged(bool)) },
+    { "org.xfce.ScreenSaver", "/org/xfce/ScreenSaver", "org.xfce.ScreenSaver",
+        SLOT(xfceActiveChanged(bool)) },
 };
+
+const QString Login1 = QStringLiteral("org.freedesktop.login1");
+const QString Login1Path = QStringLiteral("/org/freedesktop/login1");
+const QString Login1Session = QStringLiteral("org.freedesktop.login1.Session");
+const QString DBusProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 } // namespace
 
@@ -100,27 +114,36 @@ void X11ScreenSaverProbe::initSessionBus()
     if (!bus.isConnected())
         return;
     m_sessionBus = true;
-    bus.connect(QString::fromLatin1(DesktopSavers[Freedesktop].service),
-        QString::fromLatin1(DesktopSavers[Freedesktop].path),
-        QString::fromLatin1(DesktopSavers[Freedesktop].interface), QStringLiteral("ActiveChanged"),
-        this, SLOT(freedesktopActiveChanged(bool)));
-    bus.connect(QString::fromLatin1(DesktopSavers[Gnome].service),
-        QString::fromLatin1(DesktopSavers[Gnome].path),
-        QString::fromLatin1(DesktopSavers[Gnome].interface), QStringLiteral("ActiveChanged"), this,
-        SLOT(gnomeActiveChanged(bool)));
-
-    m_refresh.setInterval(RefreshIntervalMs);
-    connect(&m_refresh, &QTimer::timeout, this, &X11ScreenSaverProbe::refreshDesktopState);
-    m_refresh.start();
+    static_assert(std::size(DesktopSavers) == SourceCount);
+    for (const DesktopSaver& saver : DesktopSavers) {
+        bus.connect(QString::fromLatin1(saver.service), QString::fromLatin1(saver.path),
+            QString::fromLatin1(saver.interface), QStringLiteral("ActiveChanged"), this,
+            saver.slot);
+    }
     refreshDesktopState();
 }
 
 void X11ScreenSaverProbe::refreshDesktopState()
 {
-    if (!m_sessionBus)
-        return;
-    for (int source = 0; source < SourceCount; ++source)
-        askActive(source);
+    if (m_sessionBus) {
+        for (int source = 0; source < SourceCount; ++source)
+            askActive(source);
+    }
+    if (m_systemBus) {
+        if (m_sessionPath.isEmpty())
+            askSession(false);
+        else
+            askLockedHint();
+    }
+}
+
+bool X11ScreenSaverProbe::hasPendingCalls() const
+{
+    for (const QDBusPendingCallWatcher* call : m_pending) {
+        if (call)
+            return true;
+    }
+    return m_sessionCall || m_hintCall;
 }
 
 void X11ScreenSaverProbe::askActive(int source)
@@ -149,9 +172,15 @@ void X11ScreenSaverProbe::freedesktopActiveChanged(bool active) { m_active[Freed
 
 void X11ScreenSaverProbe::gnomeActiveChanged(bool active) { m_active[Gnome] = active; }
 
+void X11ScreenSaverProbe::xfceActiveChanged(bool active) { m_active[Xfce] = active; }
+
 bool X11ScreenSaverProbe::desktopSaverActive() const
 {
-    return m_active[Freedesktop] || m_active[Gnome];
+    for (bool active : m_active) {
+        if (active)
+            return true;
+    }
+    return false;
 }
 
 void X11ScreenSaverProbe::initSystemBus()
@@ -160,9 +189,100 @@ void X11ScreenSaverProbe::initSystemBus()
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())
         return;
-    bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
-        SLOT(prepareForSleep(bool)));
+    m_systemBus = true;
+    bus.connect(Login1, Login1Path, QStringLiteral("org.freedesktop.login1.Manager"),
+        QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)));
+    askSession(false);
+}
+
+void X11ScreenSaverProbe::askSession(bool byPid)
+{
+    if (m_sessionCall)
+        return;
+    // "auto" is this process's session, or the user's graphical one for a program that runs
+    // outside any session (started by the user's service manager, as some desktops start
+    // autostart entries). A logind older than that name is asked by process id.
+    QDBusMessage call = QDBusMessage::createMethodCall(Login1, Login1Path,
+        QStringLiteral("org.freedesktop.login1.Manager"),
+        byPid ? QStringLiteral("GetSessionByPID") : QStringLiteral("GetSession"));
+    if (byPid)
+        call << quint32(QCoreApplication::applicationPid());
+    else
+        call << QStringLiteral("auto");
+    m_sessionCall = new QDBusPendingCallWatcher(
+        QDBusConnection::systemBus().asyncCall(call, CallTimeoutMs), this);
+    connect(m_sessionCall, &QDBusPendingCallWatcher::finished, this,
+        [this, byPid](QDBusPendingCallWatcher* w) {
+            m_sessionCall = nullptr;
+            w->deleteLater();
+            const QDBusPendingReply<QDBusObjectPath> reply = *w;
+            if (!reply.isError()) {
+                watchSession(reply.value().path());
+                return;
+            }
+            // No logind at all: ask again at the next refresh only.
+            if (!byPid && reply.error().type() != QDBusError::ServiceUnknown
+                && reply.error().type() != QDBusError::NoReply)
+                askSession(true);
+        });
+}
+
+void X11ScreenSaverProbe::watchSession(const QString& path)
+{
+    if (path.isEmpty() || path == m_sessionPath)
+        return;
+    m_sessionPath = path;
+    QDBusConnection bus = QDBusConnection::systemBus();
+    bus.connect(Login1, path, Login1Session, QStringLiteral("Lock"), this, SLOT(sessionLock()));
+    bus.connect(Login1, path, Login1Session, QStringLiteral("Unlock"), this, SLOT(sessionUnlock()));
+    bus.connect(Login1, path, DBusProperties, QStringLiteral("PropertiesChanged"), this,
+        SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
+    askLockedHint();
+}
+
+void X11ScreenSaverProbe::askLockedHint()
+{
+    if (m_hintCall || m_sessionPath.isEmpty())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        Login1, m_sessionPath, DBusProperties, QStringLiteral("Get"));
+    call << Login1Session << QStringLiteral("LockedHint");
+    m_hintCall = new QDBusPendingCallWatcher(
+        QDBusConnection::systemBus().asyncCall(call, CallTimeoutMs), this);
+    connect(
+        m_hintCall, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+            m_hintCall = nullptr;
+            w->deleteLater();
+            const QDBusPendingReply<QDBusVariant> reply = *w;
+            // logind gone, or a session without the hint: this source says nothing.
+            lockedHintIs(!reply.isError() && reply.value().variant().toBool());
+        });
+}
+
+void X11ScreenSaverProbe::lockedHintIs(bool locked)
+{
+    // Only a change of the hint counts, so that the periodic reading of a hint that a screen
+    // locker never sets does not undo a Lock signal.
+    if (m_lockedHint == int(locked))
+        return;
+    m_lockedHint = int(locked);
+    m_sessionLocked = locked;
+}
+
+void X11ScreenSaverProbe::sessionLock() { m_sessionLocked = true; }
+
+void X11ScreenSaverProbe::sessionUnlock() { m_sessionLocked = false; }
+
+void X11ScreenSaverProbe::sessionPropertiesChanged(
+    const QString& interface, const QVariantMap& changed, const QStringList& invalidated)
+{
+    if (interface != Login1Session)
+        return;
+    const auto hint = changed.constFind(QStringLiteral("LockedHint"));
+    if (hint != changed.constEnd())
+        lockedHintIs(hint->toBool());
+    else if (invalidated.contains(QStringLiteral("LockedHint")))
+        askLockedHint();
 }
 
 void X11ScreenSaverProbe::prepareForSleep(bool start)
@@ -186,10 +306,15 @@ void X11ScreenSaverProbe::connectBuses()
         initSessionBus();
     if (m_busesToConnect.systemBus)
         initSystemBus();
+    if (m_sessionBus || m_systemBus) {
+        m_refresh.setInterval(RefreshIntervalMs);
+        connect(&m_refresh, &QTimer::timeout, this, &X11ScreenSaverProbe::refreshDesktopState);
+        m_refresh.start();
+    }
 }
 
 bool X11ScreenSaverProbe::isRunning()
 {
     connectBuses();
-    return desktopSaverActive() || preparingForSleep() || x11SaverOn();
+    return desktopSaverActive() || m_sessionLocked || preparingForSleep() || x11SaverOn();
 }

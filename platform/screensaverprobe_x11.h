@@ -5,13 +5,15 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <QVariantMap>
 
 class QDBusPendingCallWatcher;
 
 // Tells whether counting should pause: the X server's screen saver is on, the desktop
-// reports its screen saver or lock screen active over D-Bus, or the system prepares to
-// sleep. isRunning() answers from state that signals and asynchronous calls keep fresh,
-// plus one cheap query of the X server; nothing on the tick waits on D-Bus.
+// reports its screen saver or lock screen active over D-Bus, the logind session is locked,
+// or the system prepares to sleep. isRunning() answers from state that signals and
+// asynchronous calls keep fresh, plus one cheap query of the X server; nothing on the tick
+// waits on D-Bus.
 class X11ScreenSaverProbe : public QObject, public ScreenSaverProbe
 {
     Q_OBJECT
@@ -20,7 +22,7 @@ public:
     {
         bool x11 = true; // MIT-SCREEN-SAVER, only under the xcb platform
         bool sessionBus = true; // desktop screen savers, only when a session bus is known
-        bool systemBus = true; // logind PrepareForSleep
+        bool systemBus = true; // logind: PrepareForSleep, the session's lock
         // Connect to the buses at the first question rather than at construction, so
         // that the program's start does not wait for them.
         bool connectLazily = false;
@@ -36,10 +38,16 @@ public:
     bool x11SaverOn() const;
     bool desktopSaverActive() const;
     bool preparingForSleep() const;
+    // The logind session's lock: its LockedHint, or a Lock signal not yet followed by Unlock
+    // or by a change of the hint.
+    bool sessionLocked() const { return m_sessionLocked; }
     bool watchesSessionBus() const { return m_sessionBus; }
-    // Asks the desktop screen savers for their state again (asynchronously).
+    bool watchesSystemBus() const { return m_systemBus; }
+    // The logind session object watched; empty until logind named it.
+    QString sessionPath() const { return m_sessionPath; }
+    // Asks the desktop screen savers and logind for their state again (asynchronously).
     void refreshDesktopState();
-    bool hasPendingCalls() const { return m_pending[Freedesktop] || m_pending[Gnome]; }
+    bool hasPendingCalls() const;
 
     // How often the desktop screen savers are asked again, in case a signal was missed
     // or a service came or went.
@@ -52,15 +60,24 @@ public:
 private Q_SLOTS:
     void freedesktopActiveChanged(bool active);
     void gnomeActiveChanged(bool active);
+    void xfceActiveChanged(bool active);
     void prepareForSleep(bool start);
+    void sessionLock();
+    void sessionUnlock();
+    void sessionPropertiesChanged(
+        const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
 
 private:
-    enum Source { Freedesktop = 0, Gnome = 1, SourceCount = 2 };
+    enum Source { Freedesktop = 0, Gnome = 1, Xfce = 2, SourceCount = 3 };
     void initX11();
     void initSessionBus();
     void initSystemBus();
     void connectBuses();
     void askActive(int source);
+    void askSession(bool byPid);
+    void watchSession(const QString& path);
+    void askLockedHint();
+    void lockedHintIs(bool locked);
 
     void* m_display = nullptr; // Display*, kept out of this header
     void* m_info = nullptr; // XScreenSaverInfo*
@@ -68,8 +85,14 @@ private:
     Sources m_busesToConnect; // what the first isRunning() still has to connect
     bool m_busesPending = false;
     bool m_sessionBus = false;
-    bool m_active[SourceCount] = { false, false };
-    QDBusPendingCallWatcher* m_pending[SourceCount] = { nullptr, nullptr };
+    bool m_active[SourceCount] = {};
+    QDBusPendingCallWatcher* m_pending[SourceCount] = {};
+    bool m_systemBus = false;
+    QString m_sessionPath;
+    QDBusPendingCallWatcher* m_sessionCall = nullptr; // GetSession, GetSessionByPID
+    QDBusPendingCallWatcher* m_hintCall = nullptr; // Get LockedHint
+    bool m_sessionLocked = false;
+    int m_lockedHint = -1; // the hint as last read: -1 unknown, 0, 1
     bool m_sleeping = false;
     QElapsedTimer m_sleepSince;
     QTimer m_refresh;

@@ -2,6 +2,10 @@
 
 #include "core/traytip.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QPainter>
 #include <QPixmap>
 #include <QtMath>
@@ -20,6 +24,25 @@ QIcon makeIcon(int index)
 }
 
 } // namespace
+
+bool statusNotifierHostRegistered()
+{
+    // The connection is Qt's own, made a moment ago when the tray icon asked the same.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+    if (!bus.interface()->isServiceRegistered(watcher))
+        return false;
+    QDBusMessage get
+        = QDBusMessage::createMethodCall(watcher, QStringLiteral("/StatusNotifierWatcher"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << watcher << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusMessage reply = bus.call(get, QDBus::Block, 2000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    return reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+}
 
 QImage trayFrame(int index, int size)
 {
@@ -62,15 +85,21 @@ QtTrayIcon::QtTrayIcon(QObject* parent)
     // The animation frames are drawn when first shown: many runs never animate.
     m_still = makeIcon(-1);
     m_icon.setIcon(m_still);
+    // Made with m_icon above, where Qt chose between D-Bus and XEmbed on the same question.
+    m_statusNotifier = statusNotifierHostRegistered();
 
     m_timer.setInterval(FrameIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &QtTrayIcon::stepFrame);
     connect(&m_icon, &QSystemTrayIcon::activated, this,
         [this](QSystemTrayIcon::ActivationReason reason) {
+            // On XEmbed a left click comes as Trigger too, before each DoubleClick: only the
+            // double click activates there. A StatusNotifierItem host sends no double click.
+            const auto activation
+                = m_statusNotifier ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick;
             if (reason == QSystemTrayIcon::Context && onContextMenu)
                 onContextMenu();
-            else if (reason == QSystemTrayIcon::DoubleClick && onDoubleClick)
-                onDoubleClick();
+            else if (reason == activation && onActivate)
+                onActivate();
         });
 }
 

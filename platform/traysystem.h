@@ -13,8 +13,13 @@
 // index eighths of a turn for 1 to 7.
 QImage trayFrame(int index, int size);
 
+// Whether a StatusNotifierItem host is registered on the session bus: then Qt exports its tray
+// icons over D-Bus instead of embedding them in an XEmbed tray. Qt asks the same question once,
+// when its first tray icon is made.
+bool statusNotifierHostRegistered();
+
 // The tray icon over QSystemTrayIcon, with its 8-frame animation stepped every 500 ms.
-// The callbacks onDoubleClick and onContextMenu run inside a Qt signal: the owner passes
+// The callbacks onActivate and onContextMenu run inside a Qt signal: the owner passes
 // callbacks that let no exception out.
 class QtTrayIcon : public QObject, public TrayIcon
 {
@@ -40,6 +45,8 @@ public:
     // The animation timer's step; public so that tests need not wait for the timer.
     void stepFrame();
     QSystemTrayIcon* systemTrayIcon() { return &m_icon; }
+    // True when the icon lives with a StatusNotifierItem host, where a left click activates.
+    bool overStatusNotifier() const { return m_statusNotifier; }
 
 private:
     void showFrame(int index);
@@ -50,4 +57,5 @@ private:
     QIcon m_frames[FrameCount];
     int m_frame = -1;
     QString m_tip;
+    bool m_statusNotifier = false;
 };

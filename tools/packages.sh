@@ -1,11 +1,13 @@
 # Debian 12 packages, by what needs them. Sourced by run.sh and test.sh.
 HV_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev
-  qt6-qpa-plugins libx11-dev libxss-dev libsndfile1-dev"
+  qt6-qpa-plugins libx11-dev libxss-dev libsndfile1-dev librsvg2-bin"
 # End-to-end tests: a virtual X server with a tray host and a window manager with a panel
 # (icewm), a private D-Bus, an accessibility bus, X tools to drive the program, a null sound
-# sink. (Never dbus-x11: it starts stray buses.)
+# sink, the validators of the desktop and AppStream files. (Never dbus-x11: it starts stray
+# buses.)
 HV_E2E_PACKAGES="xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick trayer icewm
-  dbus-daemon pulseaudio pulseaudio-utils sox at-spi2-core python3-pyatspi"
+  dbus-daemon pulseaudio pulseaudio-utils sox at-spi2-core python3-pyatspi
+  desktop-file-utils appstream"
 
 # Installs those of the given packages that are missing, with Debian's apt-get only.
 hv_install_missing() {

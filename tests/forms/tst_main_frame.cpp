@@ -341,11 +341,11 @@ void TestMainFrame::hideAndRestore()
     QCOMPARE(option(QStringLiteral("NormPos")), QStringLiteral("200,150,332,228"));
     // Somewhere else meanwhile: the showing brings back the stored place.
     w->move(10, 10);
-    tray.onDoubleClick();
+    tray.onActivate();
     QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), QPoint(200, 150));
     QCOMPARE(w->popMainMenu->defaultAction(), w->mnHide);
-    tray.onDoubleClick();
+    tray.onActivate();
     QVERIFY(!w->isVisible());
     QCOMPARE(w->popMainMenu->defaultAction(), w->mnRestore);
     w->mnRestore->trigger();

@@ -137,6 +137,36 @@ private Q_SLOTS:
         QVERIFY(text.contains("\nType=Application\n"));
     }
 
+    // What launchers read: a valid entry, with the icon and the wait for the panel.
+    void entryIsValid_data() { execNamesThePath_data(); }
+    void entryIsValid()
+    {
+        QFETCH(QString, path);
+        const QString validator
+            = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (validator.isEmpty())
+            QSKIP("desktop-file-validate (desktop-file-utils) is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        XdgAutoStart autoStart(dir.path());
+        autoStart.setEnabled(true, path);
+
+        QProcess validate;
+        validate.start(validator, { autoStart.entryPath() });
+        QVERIFY(validate.waitForFinished(30000));
+        const QByteArray output
+            = validate.readAllStandardOutput() + validate.readAllStandardError();
+        QVERIFY2(validate.exitCode() == 0 && !output.contains("error"), output.constData());
+
+        QFile f(autoStart.entryPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        for (const char* line : { "Icon=hourvane", "X-KDE-autostart-after=panel" })
+            QVERIFY2(lines.contains(line), line);
+        QVERIFY(std::any_of(lines.begin(), lines.end(),
+            [](const QByteArray& l) { return l.startsWith("X-GNOME-Autostart-Delay="); }));
+    }
+
     void enableTwiceReplaces()
     {
         QTemporaryDir dir;
