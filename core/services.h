@@ -64,11 +64,13 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
     virtual std::optional<QString> value(const QString& section, const QString& name) const = 0;
-    // Throws HvError("Failed to set data for '<name>'") when the value cannot be written.
+    // Throws HvError("Failed to set data for '<name>'") when the value cannot be written; a
+    // store kept in a file names the file's path after the value.
     virtual void setValue(const QString& section, const QString& name, const QString& value) = 0;
     virtual void removeSection(const QString& section) = 0;
     virtual bool hasSection(const QString& section) const = 0;
-    // Makes sure the settings key exists; throws HvError("Failed to create key <key>").
+    // Makes sure the settings key exists; throws HvError("Failed to create key <key>"), or
+    // "Failed to create settings file <path>" from a store kept in a file.
     virtual void openKey() = 0;
     // Writes pending changes through; throws like setValue when that fails.
     virtual void flush() = 0;
@@ -78,7 +80,8 @@ public:
 class AutoStart {
 public:
     virtual ~AutoStart() = default;
-    // Throws HvError("Failed to set data for 'Hourvane'") when the entry cannot be written.
+    // Throws HvError("Failed to set data for 'Hourvane'…") when the entry cannot be written;
+    // an entry kept in a file names the file's path after it.
     virtual void setEnabled(bool enabled, const QString& executablePath) = 0;
 };
 

@@ -37,7 +37,7 @@ struct SettingDef
 namespace Settings {
 inline const QString sectionOptions = QStringLiteral("Options");
 inline const QString sectionStatistic = QStringLiteral("Ststistic"); // spelled so on purpose
-// The key that the settings store's root stands for (shown in "Failed to create key").
+// The key that the settings store's root stands for where the store is a registry.
 inline const QString settingsKey = QStringLiteral("Software\\Quorvent\\Hourvane");
 // The window placement values that only the main window writes and reads.
 inline const QString placementFlags = QStringLiteral("Flags");

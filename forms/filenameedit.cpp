@@ -1,37 +1,13 @@
 #include "forms/filenameedit.h"
 
 #include "forms/modal.h"
+#include "forms/pictures.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPainter>
 #include <QStyle>
 #include <QToolButton>
-
-namespace {
-QIcon folderIcon()
-{
-    QIcon icon;
-    for (int scale : { 1, 2 }) {
-        QPixmap pm(14 * scale, 12 * scale);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(scale, scale);
-        p.setPen(QPen(QColor(120, 90, 20), 1));
-        p.setBrush(QColor(240, 200, 90));
-        QPolygonF folder;
-        folder << QPointF(0.5, 2.5) << QPointF(5, 2.5) << QPointF(6.5, 4) << QPointF(13.5, 4)
-               << QPointF(13.5, 11.5) << QPointF(0.5, 11.5);
-        p.drawPolygon(folder);
-        p.end();
-        pm.setDevicePixelRatio(scale);
-        icon.addPixmap(pm);
-    }
-    return icon;
-}
-}
 
 TFilenameEdit::TFilenameEdit(QWidget* parent)
     : QLineEdit(parent)
@@ -40,7 +16,7 @@ TFilenameEdit::TFilenameEdit(QWidget* parent)
     m_button->setObjectName(QStringLiteral("browse"));
     m_button->setCursor(Qt::ArrowCursor);
     m_button->setFocusPolicy(Qt::NoFocus);
-    m_button->setIcon(folderIcon());
+    m_button->setIcon(Pictures::folder());
     m_button->setIconSize(QSize(14, 12));
     m_button->setStatusTip(QStringLiteral("Find file..."));
     connect(m_button, &QToolButton::clicked, this, &TFilenameEdit::browse);
@@ -50,7 +26,7 @@ TFilenameEdit::TFilenameEdit(QWidget* parent)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilters(
-            { QStringLiteral("Wav files (*.wav)"), QStringLiteral("All files (*.*)") });
+            { QStringLiteral("Wav files (*.wav)"), QStringLiteral("All files (*)") });
         dialog.setDefaultSuffix(QStringLiteral("wav"));
         if (!startName.isEmpty())
             dialog.selectFile(startDir.isEmpty() ? startName : QFileInfo(startName).fileName());

@@ -6,6 +6,7 @@
 #include "forms/frameplacer.h"
 #include "forms/main.h"
 #include "forms/modal.h"
+#include "forms/pictures.h"
 
 #include <QFrame>
 #include <QItemSelectionModel>
@@ -13,8 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
 #include <QToolButton>
 #include <QWindow>
 
@@ -26,43 +25,14 @@ constexpr int PanelHeight = 77;
 // Gap between the dialog's and the anchor window's bottom-right corners.
 constexpr int CornerGap = 10;
 
-enum class Picture { Delete, Ok, Cancel };
-
-// The buttons' small pictures, drawn here so that no image files travel with the program.
-QIcon drawPicture(Picture picture)
-{
-    const int size = picture == Picture::Delete ? 9 : 14;
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (picture == Picture::Ok) {
-        p.setPen(QPen(QColor(0, 128, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        QPainterPath tick;
-        tick.moveTo(2, 7.5);
-        tick.lineTo(5.5, 11);
-        tick.lineTo(12, 3);
-        p.drawPath(tick);
-    } else {
-        const qreal m = picture == Picture::Delete ? 1.5 : 3;
-        p.setPen(QPen(QColor(192, 0, 0), picture == Picture::Delete ? 1.6 : 2.2, Qt::SolidLine,
-            Qt::RoundCap));
-        p.drawLine(QPointF(m, m), QPointF(size - m, size - m));
-        p.drawLine(QPointF(size - m, m), QPointF(m, size - m));
-    }
-    p.end();
-    QIcon icon(pixmap);
-    return icon;
-}
-
-QToolButton* makeButton(
-    QWidget* parent, const QString& name, const QString& text, Picture picture, const QRect& place)
+QToolButton* makeButton(QWidget* parent, const QString& name, const QString& text,
+    const QIcon& icon, const QRect& place)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(text);
-    button->setIcon(drawPicture(picture));
-    button->setIconSize(picture == Picture::Delete ? QSize(9, 9) : QSize(14, 14));
+    button->setIcon(icon);
+    button->setIconSize(icon.availableSizes().value(0));
     button->setToolButtonStyle(
         text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
@@ -87,8 +57,8 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     pCanEdit->setObjectName(QStringLiteral("pCanEdit"));
     pCanEdit->setFrameShape(QFrame::NoFrame);
     pCanEdit->setGeometry(0, 0, ClientWidth, DeleteStripHeight);
-    btDelete = makeButton(
-        pCanEdit, QStringLiteral("btDelete"), QString(), Picture::Delete, QRect(1, 0, 13, 11));
+    btDelete = makeButton(pCanEdit, QStringLiteral("btDelete"), QString(), Pictures::pickerDelete(),
+        QRect(1, 0, 13, 11));
     btDelete->setToolTip(QStringLiteral("Delete"));
 
     Panel1 = new QFrame(this);
@@ -114,10 +84,10 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     edUser->setGeometry(28, 56, 93, 21);
     Label1->setBuddy(edUser);
 
-    btOk = makeButton(
-        Panel1, QStringLiteral("btOk"), QStringLiteral("Ok"), Picture::Ok, QRect(123, 1, 60, 21));
-    btStop = makeButton(Panel1, QStringLiteral("btStop"), QStringLiteral("Cancel"), Picture::Cancel,
-        QRect(123, 26, 60, 21));
+    btOk = makeButton(Panel1, QStringLiteral("btOk"), QStringLiteral("Ok"), Pictures::pickerOk(),
+        QRect(123, 1, 60, 21));
+    btStop = makeButton(Panel1, QStringLiteral("btStop"), QStringLiteral("Cancel"),
+        Pictures::pickerCancel(), QRect(123, 26, 60, 21));
 
     setTabOrder(lbUsers, edUser);
     // Before the first showing the list is the control that will get the focus.

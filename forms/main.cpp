@@ -1,16 +1,18 @@
 #include "forms/main.h"
 
 #include "controls/catctl97.h"
+#include "controls/flatlook.h"
 #include "core/formstorage.h"
 #include "core/hverror.h"
 #include "core/localetexts.h"
 #include "core/placement.h"
 #include "core/settings.h"
 #include "core/traytip.h"
+#include "forms/colours.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
-#include "forms/main_pictures.h"
 #include "forms/options.h"
+#include "forms/pictures.h"
 #include "forms/spinedit.h"
 #include "forms/statistic.h"
 #include "forms/statusbar.h"
@@ -49,6 +51,7 @@ QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& ic
     button->setAccessibleName(hint);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(geometry);
+    FlatLook::apply(button);
     return button;
 }
 
@@ -132,15 +135,15 @@ void TformHourvane::buildUi()
     pHeader->installEventFilter(this);
 
     btSelectService = pictureButton(pHeader, QStringLiteral("btSelectService"),
-        MainPictures::selectService(), QStringLiteral("Select Service.."), QRect(2, 2, 14, 13));
+        Pictures::selectService(), QStringLiteral("Select Service.."), QRect(2, 2, 14, 13));
     lServiceCaption = new QLabel(QStringLiteral("Hourvane"), pHeader);
     lServiceCaption->setObjectName(QStringLiteral("lServiceCaption"));
     lServiceCaption->move(18, 2);
     lServiceCaption->resize(78, 13);
     lServiceCaption->installEventFilter(this);
-    btMinimize = pictureButton(pHeader, QStringLiteral("btMinimize"), MainPictures::minimize(),
+    btMinimize = pictureButton(pHeader, QStringLiteral("btMinimize"), Pictures::minimize(),
         QStringLiteral("Minimize to system tray"), QRect(97, 2, 15, 13));
-    btClose = pictureButton(pHeader, QStringLiteral("btClose"), MainPictures::close(),
+    btClose = pictureButton(pHeader, QStringLiteral("btClose"), Pictures::close(),
         QStringLiteral("Close"), QRect(113, 2, 15, 13));
 
     pFormHourvane = new QWidget(pForm);
@@ -148,10 +151,11 @@ void TformHourvane::buildUi()
     pFormHourvane->setGeometry(2, 18, 128, 58);
     setHelpContext(pFormHourvane, HelpContext::WorkingTime);
 
-    imSelectUser = new QLabel(pFormHourvane);
+    auto* userPicture = new TPictureLabel(pFormHourvane);
+    userPicture->setIcon(Pictures::selectUser());
+    imSelectUser = userPicture;
     imSelectUser->setObjectName(QStringLiteral("imSelectUser"));
     imSelectUser->setGeometry(3, 4, 11, 14);
-    imSelectUser->setPixmap(MainPictures::selectUser(devicePixelRatioF()));
     imSelectUser->setToolTip(QStringLiteral("Select user from list.."));
     imSelectUser->setAccessibleName(QStringLiteral("Select user from list.."));
     imSelectUser->installEventFilter(this);
@@ -165,19 +169,21 @@ void TformHourvane::buildUi()
     edUser->Loaded();
     edUser->move(17, 1);
 
-    btStatistic = pictureButton(pFormHourvane, QStringLiteral("btStatistic"),
-        MainPictures::statistic(), QStringLiteral("Show Statistic"), QRect(109, 1, 18, 19));
-    btStart = new QPushButton(MainPictures::start(), QStringLiteral("Start"), pFormHourvane);
+    btStatistic = pictureButton(pFormHourvane, QStringLiteral("btStatistic"), Pictures::statistic(),
+        QStringLiteral("Show Statistic"), QRect(109, 1, 18, 19));
+    btStart = new QPushButton(Pictures::start(), QStringLiteral("Start"), pFormHourvane);
     btStart->setObjectName(QStringLiteral("btStart"));
     btStart->setFlat(true);
     btStart->setFocusPolicy(Qt::NoFocus);
     btStart->setGeometry(1, 21, 53, 19);
-    btStop = new QPushButton(MainPictures::stop(), QStringLiteral("Stop"), pFormHourvane);
+    btStop = new QPushButton(Pictures::stop(), QStringLiteral("Stop"), pFormHourvane);
     btStop->setObjectName(QStringLiteral("btStop"));
     btStop->setFlat(true);
     btStop->setFocusPolicy(Qt::NoFocus);
     btStop->setGeometry(55, 21, 53, 19);
-    btOptions = pictureButton(pFormHourvane, QStringLiteral("btOptions"), MainPictures::options(),
+    FlatLook::apply(btStart);
+    FlatLook::apply(btStop);
+    btOptions = pictureButton(pFormHourvane, QStringLiteral("btOptions"), Pictures::options(),
         QStringLiteral("Customize Options"), QRect(109, 21, 18, 19));
 
     StatusBar1 = new TStatusBar(pFormHourvane);
@@ -186,6 +192,7 @@ void TformHourvane::buildUi()
     StatusBar1->addPanel(65, Qt::AlignRight | Qt::AlignVCenter);
     StatusBar1->addPanel(50);
     StatusBar1->setPanelText(0, QStringLiteral("Current day:"));
+    StatusBar1->fitFont(font(), { { StatusBar1->panelText(0) }, TStatusBar::widestTimeTexts() });
 
     // Outside the client area: it only takes the focus away from edUser at Start.
     Button1 = new QPushButton(QStringLiteral("Button1"), this);
@@ -627,9 +634,13 @@ void TformHourvane::LoadUserDay()
 void TformHourvane::UpdateWorkControls()
 {
     QPalette editPalette = edUser->palette();
-    editPalette.setColor(QPalette::Base,
-        WorkRunning ? QColor(192, 192, 192)
-                    : QApplication::palette(edUser).color(QPalette::Active, QPalette::Base));
+    const QPalette system = QApplication::palette(edUser);
+    const QColor base
+        = WorkRunning ? QColor(192, 192, 192) : system.color(QPalette::Active, QPalette::Base);
+    editPalette.setColor(QPalette::Base, base);
+    // The silver stays in a dark theme too, so its light text turns black there.
+    editPalette.setColor(QPalette::Text,
+        Colours::readable(system.color(QPalette::Active, QPalette::Text), base, Qt::black));
     edUser->setPalette(editPalette);
     edUser->setReadOnly(WorkRunning);
     btStop->setEnabled(WorkRunning);

@@ -3,12 +3,15 @@
 #include "forms/main.h"
 
 #include "controls/catctl97.h"
+#include "controls/flatlook.h"
 #include "core/countdown.h"
 #include "core/localetexts.h"
 #include "core/traytip.h"
+#include "forms/colours.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/inputstrings.h"
+#include "forms/pictures.h"
 #include "forms/statusbar.h"
 
 #include <QAction>
@@ -16,8 +19,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -29,86 +30,22 @@ constexpr int TimeUpInterval = 600; // ms between beeps once the time is up
 constexpr int KeyEnter = 13;
 constexpr int KeyBackspace = 8;
 
-enum class Picture { Alarm, CountDown, Comment };
+// The picture fills the button but for a two-pixel margin.
+QSize pictureSize(const QRect& place) { return QSize(place.width() - 4, place.height() - 4); }
 
-// The panel's small pictures, drawn here so that no image files travel with the program.
-QIcon drawPicture(Picture picture, const QSize& size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = size.width();
-    const qreal h = size.height();
-    switch (picture) {
-    case Picture::Alarm: {
-        // A bell.
-        QPainterPath bell;
-        bell.moveTo(w / 2, 1.5);
-        bell.cubicTo(w - 2.5, 2.5, w - 2.5, h - 5, w - 1, h - 4);
-        bell.lineTo(1, h - 4);
-        bell.cubicTo(2.5, h - 5, 2.5, 2.5, w / 2, 1.5);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(QColor(230, 180, 0));
-        p.drawPath(bell);
-        p.setBrush(Qt::black);
-        p.drawEllipse(QPointF(w / 2, h - 2.5), 1.3, 1.3);
-        break;
-    }
-    case Picture::CountDown: {
-        // An hourglass.
-        p.setPen(QPen(Qt::black, 1));
-        p.drawLine(QPointF(2, 1.5), QPointF(w - 2, 1.5));
-        p.drawLine(QPointF(2, h - 1.5), QPointF(w - 2, h - 1.5));
-        QPainterPath glass;
-        glass.moveTo(3, 1.5);
-        glass.lineTo(w - 3, 1.5);
-        glass.lineTo(w / 2 + 0.8, h / 2);
-        glass.lineTo(w - 3, h - 1.5);
-        glass.lineTo(3, h - 1.5);
-        glass.lineTo(w / 2 - 0.8, h / 2);
-        glass.closeSubpath();
-        p.drawPath(glass);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(200, 150, 60));
-        QPolygonF sand;
-        sand << QPointF(4.5, h - 2) << QPointF(w - 4.5, h - 2) << QPointF(w / 2, h - 5.5);
-        p.drawPolygon(sand);
-        break;
-    }
-    case Picture::Comment: {
-        // A pencil over a line of text.
-        p.setPen(QPen(QColor(0, 0, 128), 1));
-        p.drawLine(QPointF(1, h - 1.5), QPointF(w - 1, h - 1.5));
-        p.translate(w / 2, h / 2 - 1);
-        p.rotate(-45);
-        p.setPen(QPen(Qt::black, 0.8));
-        p.setBrush(QColor(230, 180, 0));
-        p.drawRect(QRectF(-4.5, -1.6, 8, 3.2));
-        p.setBrush(Qt::black);
-        QPolygonF tip;
-        tip << QPointF(-4.5, -1.6) << QPointF(-7, 0) << QPointF(-4.5, 1.6);
-        p.drawPolygon(tip);
-        break;
-    }
-    }
-    p.end();
-    return QIcon(pixmap);
-}
-
-QToolButton* iconButton(
-    QWidget* parent, const QString& name, Picture picture, const QRect& place, const QString& hint)
+QToolButton* iconButton(QWidget* parent, const QString& name, const QIcon& icon, const QRect& place,
+    const QString& hint)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    const QSize iconSize(place.width() - 4, place.height() - 4);
-    button->setIcon(drawPicture(picture, iconSize));
-    button->setIconSize(iconSize);
+    button->setIcon(icon);
+    button->setIconSize(pictureSize(place));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     button->setGeometry(place);
+    FlatLook::apply(button);
     return button;
 }
 
@@ -143,6 +80,7 @@ QPushButton* flatButton(
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(place);
+    FlatLook::apply(button);
     return button;
 }
 
@@ -204,8 +142,9 @@ void TformHourvane::buildCountDownPanel()
     BevelMode1 = modeFrame(panel, QStringLiteral("BevelMode1"), QRect(1, 1, 61, 21));
     BevelMode2 = modeFrame(panel, QStringLiteral("BevelMode2"), QRect(64, 1, 45, 21));
 
-    SpeedButton2 = iconButton(panel, QStringLiteral("SpeedButton2"), Picture::Alarm,
-        QRect(1, 2, 15, 19), QStringLiteral("Alarm"));
+    const QRect alarmPlace(1, 2, 15, 19);
+    SpeedButton2 = iconButton(panel, QStringLiteral("SpeedButton2"),
+        Pictures::alarm(pictureSize(alarmPlace)), alarmPlace, QStringLiteral("Alarm"));
     SpeedButton2->setEnabled(false);
     edTimeAlarmHour = field(panel, QStringLiteral("edTimeAlarmHour"), QRect(16, 2, 21, 18),
         QStringLiteral("Enter Hours to Alarm"));
@@ -219,14 +158,18 @@ void TformHourvane::buildCountDownPanel()
     edTimeAlarmMinute = field(panel, QStringLiteral("edTimeAlarmMinute"), QRect(39, 2, 21, 18),
         QStringLiteral("Enter Minutes to Alarm"));
 
-    SpeedButton1 = iconButton(panel, QStringLiteral("SpeedButton1"), Picture::CountDown,
-        QRect(66, 3, 16, 17), QStringLiteral("Count Down"));
+    const QRect countDownPlace(66, 3, 16, 17);
+    SpeedButton1 = iconButton(panel, QStringLiteral("SpeedButton1"),
+        Pictures::countDown(pictureSize(countDownPlace)), countDownPlace,
+        QStringLiteral("Count Down"));
     SpeedButton1->setEnabled(false);
     edTimeCountDown = field(panel, QStringLiteral("edTimeCountDown"), QRect(83, 2, 24, 18),
         QStringLiteral("Enter Minutes for Count Down"));
     edTimeCountDown->setText(QStringLiteral("10"));
-    btInputComment = iconButton(panel, QStringLiteral("btInputComment"), Picture::Comment,
-        QRect(110, 1, 17, 21), QStringLiteral("Input comment"));
+    const QRect commentPlace(110, 1, 17, 21);
+    btInputComment = iconButton(panel, QStringLiteral("btInputComment"),
+        Pictures::comment(pictureSize(commentPlace)), commentPlace,
+        QStringLiteral("Input comment"));
 
     // The flat edits size themselves to their font; the places here win.
     for (TCatEdit97* edit : { edTimeAlarmHour, edTimeAlarmMinute, edTimeCountDown }) {
@@ -243,15 +186,15 @@ void TformHourvane::buildCountDownPanel()
     StatusBar2 = new TStatusBar(panel);
     StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
     StatusBar2->setGeometry(0, 41, 128, 17);
-    QFont barFont = StatusBar2->font();
-    barFont.setPixelSize(11);
-    StatusBar2->setFont(barFont);
-    QPalette barPalette = StatusBar2->palette();
-    barPalette.setColor(QPalette::WindowText, Qt::black);
-    StatusBar2->setPalette(barPalette);
+    Colours::keepReadable(StatusBar2, Qt::black);
     StatusBar2->addPanel(70, Qt::AlignCenter);
     StatusBar2->addPanel(100);
     StatusBar2->setPanelText(1, QStringLiteral("Stopped"));
+    QFont barFont = StatusBar2->font();
+    barFont.setPixelSize(11);
+    StatusBar2->fitFont(barFont,
+        { { QStringLiteral("Time left:"), QStringLiteral("Time is over.") },
+            QStringList { StatusBar2->panelText(1) } + TStatusBar::widestTimeTexts() });
 
     // Holds the comment for the storage; it lies beyond the panel's edge and is never shown.
     edCountDownComment = new QLabel(panel);

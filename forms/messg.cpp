@@ -12,6 +12,8 @@ namespace {
 // border, is 191 x 81.
 constexpr int ClientWidth = 183;
 constexpr int ClientHeight = 56;
+constexpr int MessageTop = 7;
+constexpr int ButtonTop = 30;
 }
 
 TFormMessage::TFormMessage(QWidget* parent)
@@ -26,13 +28,14 @@ TFormMessage::TFormMessage(QWidget* parent)
     lMessage = new QLabel(this);
     lMessage->setObjectName(QStringLiteral("lMessage"));
     lMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lMessage->setWordWrap(false);
-    // A fixed size: a longer text is cut off at both edges, since it is centred.
-    lMessage->setGeometry(0, 7, 181, qMax(13, lMessage->fontMetrics().height()));
+    // A text wider than the label wraps onto further lines rather than being cut off; the
+    // label and the popup grow to hold them (see fitMessage).
+    lMessage->setWordWrap(true);
+    lMessage->setGeometry(0, MessageTop, 181, qMax(13, lMessage->fontMetrics().height()));
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(55, 30, 75, 22);
+    BitBtn1->setGeometry(55, ButtonTop, 75, 22);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormMessage::BitBtn1Click);
 
@@ -51,7 +54,11 @@ void TFormMessage::ShowMessage(const QString& text, const QString& caption, cons
 {
     lMessage->setText(text);
     setWindowTitle(caption);
+    const int grown = fitMessage();
     if (isVisible()) {
+        // Its lower edge stays where it was.
+        if (grown > 0)
+            move(x(), y() - grown);
         raise();
         return;
     }
@@ -64,6 +71,21 @@ void TFormMessage::ShowMessage(const QString& text, const QString& caption, cons
     setAttribute(Qt::WA_ShowWithoutActivating, QApplication::activeWindow() == nullptr);
     show();
     raise();
+}
+
+int TFormMessage::fitMessage()
+{
+    const int lineHeight = qMax(13, lMessage->fontMetrics().height());
+    const int textHeight = qMax(lineHeight, lMessage->heightForWidth(lMessage->width()));
+    lMessage->resize(lMessage->width(), textHeight);
+    const int buttonTop = ButtonTop + textHeight - lineHeight;
+    BitBtn1->move(BitBtn1->x(), buttonTop);
+    const int needed = ClientHeight + buttonTop - ButtonTop;
+    if (height() >= needed)
+        return 0;
+    const int grown = needed - height();
+    resize(width(), needed);
+    return grown;
 }
 
 void TFormMessage::BitBtn1Click() { hide(); }

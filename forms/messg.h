@@ -7,7 +7,7 @@ class FramePlacer;
 class QLabel;
 class QPushButton;
 
-// The small popup that shows one line of a reminder near the bottom-right corner. Created
+// The small popup that shows a reminder's message near the bottom-right corner. Created
 // once, hidden between uses, never modal.
 class TFormMessage : public QWidget
 {
@@ -34,4 +34,7 @@ protected:
 private:
     FramePlacer* m_placer = nullptr;
     QRect m_workArea; // of the last placement at the corner
+    // Fits the label's height to its text and the button below it; grows the popup where it
+    // is too low for them, and returns by how many pixels.
+    int fitMessage();
 };

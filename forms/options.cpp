@@ -4,10 +4,12 @@
 #include "core/hverror.h"
 #include "core/reminders.h"
 #include "core/settings.h"
+#include "forms/colours.h"
 #include "forms/errorbox.h"
 #include "forms/filenameedit.h"
 #include "forms/forms.h"
 #include "forms/modal.h"
+#include "forms/pictures.h"
 #include "forms/spinedit.h"
 #include "forms/statusbar.h"
 
@@ -20,15 +22,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QToolButton>
+#include <QtMath>
 
 namespace {
 
@@ -38,124 +41,61 @@ constexpr int StatusHeight = 19;
 constexpr int ListWidth = 91;
 constexpr int PanelWidth = 85;
 
-enum class Picture { Hourvane, HealthAlarm, About, Play, Stop };
-
-void paintPicture(QPainter& p, Picture picture)
+// A caption that would reach past its group's frame wraps onto further lines within it.
+void wrapInside(QLabel* caption)
 {
-    p.setRenderHint(QPainter::Antialiasing);
-    switch (picture) {
-    case Picture::Hourvane: {
-        // An hourglass: the working day running out.
-        p.setPen(QPen(QColor(90, 60, 20), 2));
-        p.drawLine(QPointF(7, 4), QPointF(25, 4));
-        p.drawLine(QPointF(7, 28), QPointF(25, 28));
-        QPainterPath glass;
-        glass.moveTo(9, 5);
-        glass.lineTo(23, 5);
-        glass.cubicTo(23, 12, 17, 14, 17, 16);
-        glass.cubicTo(17, 18, 23, 20, 23, 27);
-        glass.lineTo(9, 27);
-        glass.cubicTo(9, 20, 15, 18, 15, 16);
-        glass.cubicTo(15, 14, 9, 12, 9, 5);
-        p.setPen(QPen(QColor(40, 70, 140), 1.2));
-        p.setBrush(QColor(220, 235, 255));
-        p.drawPath(glass);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(230, 180, 60));
-        QPolygonF top;
-        top << QPointF(11.5, 9) << QPointF(20.5, 9) << QPointF(16, 14.5);
-        p.drawPolygon(top);
-        QPolygonF bottom;
-        bottom << QPointF(10.5, 26) << QPointF(21.5, 26) << QPointF(16, 21);
-        p.drawPolygon(bottom);
-        break;
-    }
-    case Picture::HealthAlarm: {
-        // A bell with a red cross: the reminder to rest.
-        QPainterPath bell;
-        bell.moveTo(6, 23);
-        bell.cubicTo(9, 20, 9, 16, 9, 13);
-        bell.cubicTo(9, 7, 12, 5, 16, 5);
-        bell.cubicTo(20, 5, 23, 7, 23, 13);
-        bell.cubicTo(23, 16, 23, 20, 26, 23);
-        bell.closeSubpath();
-        p.setPen(QPen(QColor(120, 90, 10), 1.2));
-        p.setBrush(QColor(250, 210, 70));
-        p.drawPath(bell);
-        p.drawEllipse(QPointF(16, 26), 2.5, 2.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(200, 30, 30));
-        p.drawRect(QRectF(14.5, 10, 3, 9));
-        p.drawRect(QRectF(11.5, 13, 9, 3));
-        break;
-    }
-    case Picture::About: {
-        p.setPen(QPen(QColor(30, 60, 150), 1.5));
-        p.setBrush(QColor(70, 120, 210));
-        p.drawEllipse(QPointF(16, 16), 13, 13);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(16, 9.5), 2.2, 2.2);
-        p.drawRoundedRect(QRectF(14, 13.5, 4, 11), 1, 1);
-        break;
-    }
-    case Picture::Play: {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 128, 0));
-        QPolygonF tri;
-        tri << QPointF(2, 1) << QPointF(9, 5.5) << QPointF(2, 10);
-        p.drawPolygon(tri);
-        break;
-    }
-    case Picture::Stop:
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 128));
-        p.drawRect(QRectF(1.5, 1.5, 8, 8));
-        break;
-    }
+    const QWidget* group = caption->parentWidget();
+    const int room = group->contentsRect().right() + 1 - caption->x();
+    if (caption->width() <= room)
+        return;
+    caption->setWordWrap(true);
+    caption->resize(room, caption->heightForWidth(room));
 }
 
-// Drawn at several densities so that the pictures stay crisp on high-density screens.
-QIcon pictureIcon(Picture picture, const QSize& size, const QColor& background = Qt::transparent)
+// The height of plain text wrapped as a QPlainTextEdit wraps it at the given width.
+int wrappedTextHeight(const QString& text, const QFont& font, qreal width)
 {
-    QIcon icon;
-    for (int scale : { 1, 2, 3 }) {
-        QPixmap pm(size * scale);
-        pm.fill(background);
-        QPainter p(&pm);
-        p.scale(scale, scale);
-        paintPicture(p, picture);
-        p.end();
-        pm.setDevicePixelRatio(scale);
-        icon.addPixmap(pm);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal height = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            height += line.height();
+        }
+        layout.endLayout();
     }
-    return icon;
+    return qCeil(height);
 }
 
-QPixmap logoPixmap(qreal dpr)
+// This platform's fonts run wider than the layout's. On the About page the caption above the
+// home page link wraps, the link moves below it, and the "Contact us" group grows upward into
+// the room that the "About" group (one line inside) has to spare; the "About" group starts
+// below the memo's last line.
+void fitAboutPage(QPlainTextEdit* memo, QGroupBox* about, QLabel* version, QGroupBox* contact,
+    QLabel* caption, QLabel* link)
 {
-    const QSize size(197, 40);
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.save();
-    p.translate(2, 4);
-    paintPicture(p, Picture::Hourvane);
-    p.restore();
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setPixelSize(24);
-    f.setBold(true);
-    f.setItalic(true);
-    p.setFont(f);
-    const QRectF textRect(40, 0, 157, 40);
-    p.setPen(QColor(160, 160, 160));
-    p.drawText(textRect.translated(1.5, 1.5), Qt::AlignVCenter | Qt::AlignLeft,
-        QStringLiteral("HOURVANE"));
-    p.setPen(QColor(0, 0, 128));
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("HOURVANE"));
-    return pm;
+    constexpr int GroupsBottom = 316; // the pages' groups end 6 pixels above the status line
+    constexpr int GroupGap = 1;
+    const int linkGap = link->y() - (caption->geometry().bottom() + 1);
+    const int belowLink = contact->height() - (link->geometry().bottom() + 1);
+    wrapInside(caption);
+    link->move(link->x(), caption->geometry().bottom() + 1 + linkGap);
+    const int contactHeight = qMax(contact->height(), link->geometry().bottom() + 1 + belowLink);
+    contact->setGeometry(contact->x(), qMin(contact->y(), GroupsBottom - contactHeight + 1),
+        contact->width(), contactHeight);
+
+    const qreal margin = memo->document()->documentMargin();
+    const int memoText = memo->y()
+        + wrappedTextHeight(memo->toPlainText(), memo->font(), memo->width() - 2 * margin)
+        + qCeil(2 * margin);
+    const int aboutTop = qMax(about->y(), memoText);
+    const int aboutBottom = contact->y() - 1 - GroupGap;
+    about->setGeometry(about->x(), aboutTop, about->width(),
+        qMax(aboutBottom - aboutTop + 1, version->geometry().bottom() + 1 + version->y() / 2));
 }
 
 QString storedProperty(const QObject* control, const char* name)
@@ -197,10 +137,7 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
         auto* cb = new QCheckBox(text, parent);
         cb->setObjectName(QLatin1String(name));
         // The caption keeps its place; it may grow to the right where the font is wider.
-        const int needed = cb->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, cb)
-            + cb->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, cb)
-            + cb->fontMetrics().horizontalAdvance(text) + 2;
-        cb->setGeometry(r.x(), r.y(), qMax(r.width(), needed), r.height());
+        cb->setGeometry(r.x(), r.y(), qMax(r.width(), cb->sizeHint().width()), r.height());
         cb->setStatusTip(hint);
         return cb;
     };
@@ -210,12 +147,12 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
         s->setGeometry(r);
         return s;
     };
-    auto toolButton = [](QWidget* parent, const char* name, Picture picture, const QRect& r,
+    auto toolButton = [](QWidget* parent, const char* name, const QIcon& picture, const QRect& r,
                           const QString& hint) {
         auto* b = new QToolButton(parent);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(r);
-        b->setIcon(pictureIcon(picture, QSize(11, 11)));
+        b->setIcon(picture);
         b->setIconSize(QSize(11, 11));
         b->setStatusTip(hint);
         b->setFocusPolicy(Qt::NoFocus);
@@ -243,18 +180,16 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
             pal.color(QPalette::Active, QPalette::Highlight));
         pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
             pal.color(QPalette::Active, QPalette::HighlightedText));
-        pal.setColor(QPalette::Base, Qt::white);
         ListView->setPalette(pal);
     }
     const struct
     {
         const char* caption;
-        Picture picture;
-    } items[] = { { "Hourvane", Picture::Hourvane }, { "Health Alarm", Picture::HealthAlarm },
-        { "About", Picture::About } };
+        QIcon picture;
+    } items[] = { { "Hourvane", Pictures::pageHourvane() },
+        { "Health Alarm", Pictures::pageHealthAlarm() }, { "About", Pictures::pageAbout() } };
     for (const auto& item : items) {
-        auto* it = new QListWidgetItem(
-            pictureIcon(item.picture, QSize(32, 32), Qt::white), QLatin1String(item.caption));
+        auto* it = new QListWidgetItem(item.picture, QLatin1String(item.caption));
         it->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         ListView->addItem(it);
     }
@@ -272,7 +207,7 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(5, 5, 341, 311);
     cbAutoStart = checkBox(GroupBox1, "cbAutoStart", QStringLiteral("Auto start Hourvane"),
-        QRect(10, 25, 116, 17), QStringLiteral("Auto start Hourvane when Windows started"));
+        QRect(10, 25, 116, 17), QStringLiteral("Auto start Hourvane when you log in"));
     cbAutoStartTimer = checkBox(GroupBox1, "cbAutoStartTimer",
         QStringLiteral("Auto start calculating time"), QRect(10, 59, 146, 17),
         QStringLiteral("Auto start calculating time when Hourvane started"));
@@ -308,9 +243,9 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
     edRemindEverySound->setObjectName(QStringLiteral("edRemindEverySound"));
     edRemindEverySound->setGeometry(85, 93, 209, 21);
     btPlay = toolButton(
-        GroupBox2, "btPlay", Picture::Play, QRect(296, 93, 19, 21), QStringLiteral("Play"));
+        GroupBox2, "btPlay", Pictures::play(), QRect(296, 93, 19, 21), QStringLiteral("Play"));
     btStop = toolButton(
-        GroupBox2, "btStop", Picture::Stop, QRect(315, 93, 18, 21), QStringLiteral("Stop"));
+        GroupBox2, "btStop", Pictures::stopSound(), QRect(315, 93, 18, 21), QStringLiteral("Stop"));
     cbRemindDone = checkBox(GroupBox2, "cbRemindDone",
         QStringLiteral("Remind me not to work more than"), QRect(10, 165, 181, 17),
         QStringLiteral("When you work more then specified value you will receive warning message"));
@@ -330,9 +265,9 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
     edRemindDoneSound->setObjectName(QStringLiteral("edRemindDoneSound"));
     edRemindDoneSound->setGeometry(85, 268, 209, 21);
     btPlay1 = toolButton(
-        GroupBox2, "btPlay1", Picture::Play, QRect(296, 268, 19, 21), QStringLiteral("Play"));
-    btStop1 = toolButton(
-        GroupBox2, "btStop1", Picture::Stop, QRect(315, 268, 18, 21), QStringLiteral("Stop"));
+        GroupBox2, "btPlay1", Pictures::play(), QRect(296, 268, 19, 21), QStringLiteral("Play"));
+    btStop1 = toolButton(GroupBox2, "btStop1", Pictures::stopSound(), QRect(315, 268, 18, 21),
+        QStringLiteral("Stop"));
     // Where this platform's font is wider than the layout's, a control that follows a
     // caption on its row moves right to keep the caption readable; edits keep their right edge.
     auto follow = [](QWidget* caption, QWidget* w, int minX, bool keepRight) {
@@ -357,14 +292,17 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
     follow(Label12, edRemindDoneMessage, 75, true);
     follow(Label17, edRemindEverySound, 85, true);
     follow(Label14, edRemindDoneSound, 85, true);
+    for (QLabel* rowEnd : { Label15, Label11, Label13 })
+        wrapInside(rowEnd);
     Notebook->addWidget(pageShedule);
 
     auto* pageAbout = new QWidget(Notebook);
     pageAbout->setObjectName(QStringLiteral("About"));
-    Image1 = new QLabel(pageAbout);
+    auto* logo = new TPictureLabel(pageAbout);
+    logo->setIcon(Pictures::logo());
+    Image1 = logo;
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(80, 1, 197, 40);
-    Image1->setPixmap(logoPixmap(qMax<qreal>(1, devicePixelRatioF())));
     Memo1 = new QPlainTextEdit(pageAbout);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(10, 43, 341, 126);
@@ -378,15 +316,16 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
         pal.setColor(QPalette::Base, pal.color(QPalette::Button));
         Memo1->setPalette(pal);
     }
+    // Paragraphs, which the memo wraps at its own width: the text's lines were broken where a
+    // narrower font wrapped them, and broken again by a wider one they would leave half lines.
     Memo1->setPlainText(
         QStringList { QStringLiteral("HOURVANE is intended for calculating how much time "
-                                     "you spent with "),
-            QStringLiteral("your computer. "),
-            QStringLiteral("HOURVANE will help prevent you getting computer related injuries by "),
-            QStringLiteral("reminding you to take regular breaks"),
-            QStringLiteral("HOURVANE can work with several users and produces statistic about "),
-            QStringLiteral("spent time for day, week, month, etc."), QString(),
-            QStringLiteral("Also it has alarm and count-down alarm.") }
+                                     "you spent with your computer. "),
+            QStringLiteral("HOURVANE will help prevent you getting computer related injuries by "
+                           "reminding you to take regular breaks"),
+            QStringLiteral("HOURVANE can work with several users and produces statistic about "
+                           "spent time for day, week, month, etc."),
+            QString(), QStringLiteral("Also it has alarm and count-down alarm.") }
             .join(QLatin1Char('\n')));
     GroupBox3 = new QGroupBox(QStringLiteral("About"), pageAbout);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
@@ -408,13 +347,13 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
         QFont lf = link->font();
         lf.setUnderline(true);
         link->setFont(lf);
-        QPalette pal = link->palette();
-        pal.setColor(QPalette::WindowText, Qt::blue);
-        link->setPalette(pal);
+        // Blue where blue reads; on a dark theme the theme's own link colour.
+        Colours::keepReadable(link, Qt::blue, QPalette::Link);
         link->setCursor(Qt::PointingHandCursor);
         link->adjustSize();
         link->installEventFilter(this);
     }
+    fitAboutPage(Memo1, GroupBox3, Label8, GroupBox4, Label6, Label3);
     Notebook->addWidget(pageAbout);
 
     // --- The button column -------------------------------------------------------------------
@@ -437,6 +376,16 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
     StatusBar->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
     StatusBar->addPanel(90, Qt::AlignCenter);
     StatusBar->addPanel(-1);
+    {
+        QStringList captions;
+        for (int i = 0; i < ListView->count(); ++i)
+            captions << ListView->item(i)->text();
+        QStringList hints;
+        for (const QWidget* child : findChildren<QWidget*>())
+            if (!child->statusTip().isEmpty())
+                hints << longHint(child->statusTip());
+        StatusBar->fitFont(font(), { captions, hints });
+    }
 
     // --- Start values and the storage ------------------------------------------------------
     FormStorage1 = std::make_unique<FormStorage>(

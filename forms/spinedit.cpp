@@ -1,37 +1,11 @@
 #include "forms/spinedit.h"
 
+#include "forms/pictures.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QToolButton>
-
-namespace {
-QIcon arrowIcon(Qt::ArrowType type)
-{
-    // Drawn at two densities so the glyph stays crisp on high-density screens.
-    QIcon icon;
-    for (int scale : { 1, 2 }) {
-        QPixmap pm(7 * scale, 4 * scale);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(scale, scale);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0));
-        QPolygonF tri;
-        if (type == Qt::UpArrow)
-            tri << QPointF(0, 4) << QPointF(7, 4) << QPointF(3.5, 0);
-        else
-            tri << QPointF(0, 0) << QPointF(7, 0) << QPointF(3.5, 4);
-        p.drawPolygon(tri);
-        p.end();
-        pm.setDevicePixelRatio(scale);
-        icon.addPixmap(pm);
-    }
-    return icon;
-}
-}
 
 TSpinEdit::TSpinEdit(QWidget* parent)
     : QWidget(parent)
@@ -47,8 +21,8 @@ TSpinEdit::TSpinEdit(QWidget* parent)
         b->setAutoRepeat(true);
         b->setIconSize(QSize(7, 4));
     }
-    m_up->setIcon(arrowIcon(Qt::UpArrow));
-    m_down->setIcon(arrowIcon(Qt::DownArrow));
+    m_up->setIcon(Pictures::spinArrow(true));
+    m_down->setIcon(Pictures::spinArrow(false));
     setFocusProxy(m_edit);
     setFocusPolicy(Qt::StrongFocus);
     m_edit->installEventFilter(this);

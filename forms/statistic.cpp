@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/statisticsexport.h"
 #include "core/timelog.h"
+#include "forms/colours.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/modal.h"
@@ -69,10 +70,8 @@ TDrawGrid::TDrawGrid(int columns, int rows, int columnWidth, int rowHeight, QWid
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(rowHeight + GridLineWidth);
-    QPalette p = viewport()->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Window, Qt::white);
-    viewport()->setPalette(p);
+    // The window background colour of the cells: the palette's base (white in a light theme).
+    viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     updateScrollRange();
 }
@@ -323,10 +322,9 @@ void TformStatistic::buildControls()
     auto addSample = [&](const QString& name, int y) {
         QLabel* sample = addLabel(name, QStringLiteral("01.01"), QRect(10, y, 40, 16));
         sample->setAlignment(Qt::AlignCenter);
+        // On the calendar's background, as the calendar draws the marks.
+        sample->setBackgroundRole(QPalette::Base);
         sample->setAutoFillBackground(true);
-        QPalette p = sample->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        sample->setPalette(p);
         sample->setToolTip(markHint);
         sample->setCursor(Qt::PointingHandCursor);
         sample->installEventFilter(this);
@@ -544,7 +542,7 @@ CalendarCellContent TformStatistic::calendarCell(int column, int row) const
         if (row >= 0 && row < Statistics::WeekTotalsSize && WeekTotals[size_t(row)] > 0) {
             cell.kind = CalendarCellContent::Kind::WeekTotal;
             cell.text = Statistics::FormatDuration(WeekTotals[size_t(row)]);
-            cell.textColor = Qt::black;
+            cell.textColor = calendarText();
             cell.bold = true;
         }
         return cell;
@@ -558,7 +556,7 @@ CalendarCellContent TformStatistic::calendarCell(int column, int row) const
     cell.text = hv::dateOf(day).toString(QStringLiteral("dd.MM"));
     switch (Statistics::dateMark(cell.value, edMark2->value(), edMark3->value())) {
     case Statistics::DateMark::Plain:
-        cell.textColor = Qt::black;
+        cell.textColor = calendarText();
         break;
     case Statistics::DateMark::NotWorked:
         cell.textColor = markColorOf(lMark1);
@@ -579,13 +577,18 @@ HeaderCellContent TformStatistic::headerCell(int column) const
     if (column == WeekColumn) {
         cell.text = QStringLiteral("Week");
         cell.background = weekColumnColor;
+        cell.textColor = readableText(cell.background);
         return cell;
     }
     const bool amer = weekLayout() == WeekLayout::SunSat;
     // Qt numbers weekdays 1 (Monday) to 7 (Sunday).
     const int qtDay = amer ? (column == 0 ? 7 : column) : column + 1;
     cell.text = QLocale::system().dayName(qtDay, QLocale::ShortFormat);
-    cell.background = qtDay >= 6 ? QColor(192, 192, 192) : QColor(Qt::white);
+    const QColor base = palette().color(QPalette::Base);
+    // Silver on a white base: a quarter of the way from the base to the text colour.
+    cell.background
+        = qtDay >= 6 ? Colours::mix(base, palette().color(QPalette::Text), 63 / 255.0) : base;
+    cell.textColor = readableText(cell.background);
     return cell;
 }
 
@@ -607,9 +610,19 @@ void TformStatistic::drawCellText(QPainter& painter, const QRect& rect, const QS
     painter.restore();
 }
 
+QColor TformStatistic::readableText(const QColor& background) const
+{
+    return Colours::readable(Qt::black, background, palette().color(QPalette::Text));
+}
+
+QColor TformStatistic::calendarText() const
+{
+    return readableText(palette().color(QPalette::Base));
+}
+
 void TformStatistic::RxDrawGridDrawCell(int ACol, int ARow, const QRect& Rect, QPainter& painter)
 {
-    const QColor background = Qt::white;
+    const QColor background = palette().color(QPalette::Base);
     painter.fillRect(Rect, background);
     const CalendarCellContent cell = calendarCell(ACol, ARow);
     switch (cell.kind) {
@@ -623,7 +636,7 @@ void TformStatistic::RxDrawGridDrawCell(int ACol, int ARow, const QRect& Rect, Q
         const QRect lower(
             Rect.left(), Rect.top() + BandInset, Rect.width(), Rect.height() - BandInset);
         drawCellText(painter, upper, cell.text, cell.textColor, background, false);
-        drawCellText(painter, lower, cell.value, Qt::black, background, false);
+        drawCellText(painter, lower, cell.value, calendarText(), background, false);
         break;
     }
     }
@@ -633,7 +646,7 @@ void TformStatistic::gridWeekDrawCell(int ACol, int, const QRect& Rect, QPainter
 {
     const HeaderCellContent cell = headerCell(ACol);
     painter.fillRect(Rect, cell.background);
-    drawCellText(painter, Rect, cell.text, Qt::black, cell.background, true);
+    drawCellText(painter, Rect, cell.text, cell.textColor, cell.background, true);
 }
 
 void TformStatistic::showEvent(QShowEvent* event)

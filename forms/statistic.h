@@ -72,7 +72,8 @@ struct CalendarCellContent
     enum class Kind { Empty, WeekTotal, Day };
     Kind kind = Kind::Empty;
     QString text; // the week total, or the day's date "dd.MM"
-    QColor textColor; // black, or the date colour
+    QColor textColor; // black (or the palette's text colour where black does not read), or the date
+                      // colour
     bool bold = false;
     QString value; // Day: the stored value, drawn unchanged in black in the lower band
 };
@@ -81,6 +82,7 @@ struct HeaderCellContent
 {
     QString text;
     QColor background;
+    QColor textColor; // black, or the palette's text colour where black does not read
 };
 
 class TformStatistic : public QDialog
@@ -165,6 +167,9 @@ private:
     void bindStorage();
     QDate today() const;
     QString storedValue(TDateTime day) const;
+    // The grids' texts are black where black reads on their background, else the palette's.
+    QColor readableText(const QColor& background) const;
+    QColor calendarText() const;
     // Draws a text as the grid does: the whole rectangle in `background`, the text centred.
     void drawCellText(QPainter& painter, const QRect& rect, const QString& text,
         const QColor& textColor, const QColor& background, bool bold) const;

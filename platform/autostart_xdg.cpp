@@ -8,7 +8,11 @@
 #include <QSaveFile>
 
 namespace {
-QString failure() { return QStringLiteral("Failed to set data for 'Hourvane'"); }
+// Names the entry's file, where Windows would name the Run key's value.
+QString failure(const QString& path)
+{
+    return QStringLiteral("Failed to set data for 'Hourvane' in %1").arg(path);
+}
 } // namespace
 
 XdgAutoStart::XdgAutoStart(const QString& configHome)
@@ -73,12 +77,12 @@ void XdgAutoStart::setEnabled(bool enabled, const QString& executablePath)
     if (!enabled) {
         if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
             if (!QFile::remove(path))
-                throw HvError(failure());
+                throw HvError(failure(path));
         }
         return;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw HvError(failure());
+        throw HvError(failure(path));
     // Started after the panel where the desktop allows it, so that the tray icon finds its
     // tray: at login a tray icon made before its tray never shows on some desktops.
     const QString text = QStringLiteral("[Desktop Entry]\n"
@@ -92,8 +96,8 @@ void XdgAutoStart::setEnabled(bool enabled, const QString& executablePath)
                              .arg(execValue(executablePath));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw HvError(failure());
+        throw HvError(failure(path));
     const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw HvError(failure());
+        throw HvError(failure(path));
 }

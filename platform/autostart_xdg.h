@@ -15,7 +15,8 @@ public:
 
     // Enabled: writes the entry atomically, its Exec naming exactly `executablePath`.
     // Disabled: removes it; a missing entry is no error. Throws
-    // HvError("Failed to set data for 'Hourvane'") when the entry cannot be written or removed.
+    // HvError("Failed to set data for 'Hourvane' in <entry's path>") when the entry cannot be
+    // written or removed.
     void setEnabled(bool enabled, const QString& executablePath) override;
 
     QString entryPath() const;

@@ -94,7 +94,8 @@ void QSettingsStore::syncOrThrow()
     const QString first = m_pending.first();
     m_pending.clear();
     if (failed)
-        throw HvError(QStringLiteral("Failed to set data for '%1'").arg(first));
+        throw HvError(
+            QStringLiteral("Failed to set data for '%1' in %2").arg(first, m_settings->fileName()));
 }
 
 void QSettingsStore::setValue(const QString& section, const QString& name, const QString& value)
@@ -118,7 +119,8 @@ void QSettingsStore::openKey()
 {
     open();
     if (!m_settings->isWritable())
-        throw HvError(QStringLiteral("Failed to create key %1").arg(Settings::settingsKey));
+        throw HvError(
+            QStringLiteral("Failed to create settings file %1").arg(m_settings->fileName()));
 }
 
 void QSettingsStore::flush() { syncOrThrow(); }

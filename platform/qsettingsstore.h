@@ -30,10 +30,10 @@ public:
     void removeSection(const QString& section) override;
     bool hasSection(const QString& section) const override;
     // Opens the store afresh (external edits are seen, earlier errors forgotten); throws
-    // HvError("Failed to create key Software\Quorvent\Hourvane") when it cannot be written.
+    // HvError("Failed to create settings file <path>") when it cannot be written.
     void openKey() override;
-    // Throws HvError("Failed to set data for '<name>'") naming the first value changed
-    // since the last flush when the file cannot be written; the changes stay pending.
+    // Throws HvError("Failed to set data for '<name>' in <path>") naming the first value
+    // changed since the last flush when the file cannot be written; the changes stay pending.
     void flush() override;
 
     QString fileName() const;

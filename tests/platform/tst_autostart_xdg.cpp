@@ -203,7 +203,8 @@ private Q_SLOTS:
             autoStart.setEnabled(true, QStringLiteral("/usr/bin/hourvane"));
             QFAIL("no error");
         } catch (const HvError& e) {
-            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Hourvane'"));
+            QCOMPARE(e.message(),
+                QStringLiteral("Failed to set data for 'Hourvane' in ") + autoStart.entryPath());
         }
     }
 

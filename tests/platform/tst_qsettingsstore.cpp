@@ -212,15 +212,19 @@ private Q_SLOTS:
             store.openKey();
             QFAIL("no error");
         } catch (const HvError& e) {
-            QCOMPARE(
-                e.message(), QStringLiteral("Failed to create key Software\\Quorvent\\Hourvane"));
+            // The path to act on, where Windows would name a registry key.
+            QCOMPARE(e.message(),
+                QStringLiteral("Failed to create settings file ")
+                    + dir.filePath("blocker/Hourvane.conf"));
         }
         try {
             store.setValue("Options", "cbAutoStart_Checked", "True");
             store.flush();
             QFAIL("no error");
         } catch (const HvError& e) {
-            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'cbAutoStart_Checked'"));
+            QCOMPARE(e.message(),
+                QStringLiteral("Failed to set data for 'cbAutoStart_Checked' in ")
+                    + dir.filePath("blocker/Hourvane.conf"));
         }
     }
 
@@ -240,7 +244,8 @@ private Q_SLOTS:
             store.flush();
             QFAIL("no error");
         } catch (const HvError& e) {
-            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'first'"));
+            QCOMPARE(e.message(),
+                QStringLiteral("Failed to set data for 'first' in ") + folder + "/Hourvane.conf");
         }
     }
 

@@ -1,0 +1,84 @@
+#include "controls/flatlook.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <qdrawutil.h>
+
+namespace {
+
+// Distance between the picture and the caption, in pixels.
+constexpr int PictureGap = 3;
+
+void paintFlat(QAbstractButton* button)
+{
+    QPainter p(button);
+    const QPalette& palette = button->palette();
+    const QRect r = button->rect();
+    const bool down = button->isDown() || button->isChecked();
+    const bool hot = button->isEnabled() && button->underMouse();
+    if (down || hot)
+        qDrawShadePanel(&p, r, palette, down, 1);
+    const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
+
+    const auto* tool = qobject_cast<const QToolButton*>(button);
+    const bool showText
+        = !button->text().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly);
+    const QIcon icon = button->icon();
+    const QSize iconSize = icon.isNull() ? QSize(0, 0) : icon.actualSize(button->iconSize());
+    const int textWidth = showText ? button->fontMetrics().horizontalAdvance(button->text()) : 0;
+    const int gap = iconSize.width() > 0 && textWidth > 0 ? PictureGap : 0;
+    int x = r.x() + (r.width() - (iconSize.width() + gap + textWidth)) / 2 + shift.x();
+    if (iconSize.width() > 0) {
+        const QRect place(
+            QPoint(x, r.y() + (r.height() - iconSize.height()) / 2 + shift.y()), iconSize);
+        icon.paint(
+            &p, place, Qt::AlignCenter, button->isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        x += iconSize.width() + gap;
+    }
+    if (textWidth > 0) {
+        p.setPen(palette.color(
+            button->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.setFont(button->font());
+        p.drawText(QRect(x, r.y() + shift.y(), textWidth, r.height()),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, button->text());
+    }
+}
+
+class FlatLookFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button)
+            return false;
+        switch (event->type()) {
+        case QEvent::Paint:
+            paintFlat(button);
+            return true;
+        case QEvent::Enter:
+        case QEvent::Leave:
+            button->update();
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+namespace FlatLook {
+
+void apply(QAbstractButton* button)
+{
+    button->installEventFilter(new FlatLookFilter(button));
+    button->update();
+}
+
+} // namespace FlatLook

@@ -1,0 +1,12 @@
+#pragma once
+
+class QAbstractButton;
+
+// The flat look of the main window's buttons: no face of their own, so they stand on their
+// panel's colour (the navy header included); a one-pixel raised edge while the pointer is
+// over an enabled button, a sunken one while it is held down, the picture and caption
+// shifted by a pixel then. The picture keeps its colours in every state but disabled.
+namespace FlatLook {
+// Gives the button this look for its whole life; works for tool and push buttons alike.
+void apply(QAbstractButton* button);
+}
