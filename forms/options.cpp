@@ -71,23 +71,36 @@ int wrappedTextHeight(const QString& text, const QFont& font, qreal width)
     return qCeil(height);
 }
 
-// This platform's fonts run wider than the layout's. On the About page the caption above the
-// home page link wraps, the link moves below it, and the "Contact us" group grows upward into
-// the room that the "About" group (one line inside) has to spare; the "About" group starts
-// below the memo's last line.
+// Moves a group's captions down where this style's frame starts below the first of them
+// (its title stands above the frame, not on it); returns by how many pixels.
+int belowGroupTitle(QGroupBox* group, std::initializer_list<QLabel*> captions)
+{
+    const int shift = qMax(0, group->contentsRect().top() - (*captions.begin())->y());
+    for (QLabel* caption : captions)
+        caption->move(caption->x(), caption->y() + shift);
+    return shift;
+}
+
+// This platform's fonts and group frames take more room than the layout's. On the About page
+// the captions go below their groups' titles, the caption above the home page link wraps and
+// the link moves below it; the "Contact us" group grows upward into the room that the "About"
+// group (one line inside) has to spare, and the "About" group starts below the memo's text.
 void fitAboutPage(QPlainTextEdit* memo, QGroupBox* about, QLabel* version, QGroupBox* contact,
-    QLabel* caption, QLabel* link)
+    QLabel* welcome, QLabel* mail, QLabel* caption, QLabel* link)
 {
     constexpr int GroupsBottom = 316; // the pages' groups end 6 pixels above the status line
     constexpr int GroupGap = 1;
-    const int linkGap = link->y() - (caption->geometry().bottom() + 1);
     const int belowLink = contact->height() - (link->geometry().bottom() + 1);
+    const int linkGap = link->y() - (caption->geometry().bottom() + 1);
+    belowGroupTitle(contact, { welcome, mail, caption, link });
     wrapInside(caption);
     link->move(link->x(), caption->geometry().bottom() + 1 + linkGap);
     const int contactHeight = qMax(contact->height(), link->geometry().bottom() + 1 + belowLink);
     contact->setGeometry(contact->x(), qMin(contact->y(), GroupsBottom - contactHeight + 1),
         contact->width(), contactHeight);
 
+    const int belowVersion = version->y() / 2;
+    belowGroupTitle(about, { version });
     const qreal margin = memo->document()->documentMargin();
     const int memoText = memo->y()
         + wrappedTextHeight(memo->toPlainText(), memo->font(), memo->width() - 2 * margin)
@@ -95,7 +108,7 @@ void fitAboutPage(QPlainTextEdit* memo, QGroupBox* about, QLabel* version, QGrou
     const int aboutTop = qMax(about->y(), memoText);
     const int aboutBottom = contact->y() - 1 - GroupGap;
     about->setGeometry(about->x(), aboutTop, about->width(),
-        qMax(aboutBottom - aboutTop + 1, version->geometry().bottom() + 1 + version->y() / 2));
+        qMax(aboutBottom - aboutTop + 1, version->geometry().bottom() + 1 + belowVersion));
 }
 
 QString storedProperty(const QObject* control, const char* name)
@@ -353,7 +366,7 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
         link->adjustSize();
         link->installEventFilter(this);
     }
-    fitAboutPage(Memo1, GroupBox3, Label8, GroupBox4, Label6, Label3);
+    fitAboutPage(Memo1, GroupBox3, Label8, GroupBox4, Label5, Label4, Label6, Label3);
     Notebook->addWidget(pageAbout);
 
     // --- The button column -------------------------------------------------------------------

@@ -322,8 +322,10 @@ void TformStatistic::buildControls()
     auto addSample = [&](const QString& name, int y) {
         QLabel* sample = addLabel(name, QStringLiteral("01.01"), QRect(10, y, 40, 16));
         sample->setAlignment(Qt::AlignCenter);
-        // On the calendar's background, as the calendar draws the marks.
+        // On the calendar's background, as the calendar draws the marks; the text keeps the
+        // mark colour (a base background would make it take the palette's text colour).
         sample->setBackgroundRole(QPalette::Base);
+        sample->setForegroundRole(QPalette::WindowText);
         sample->setAutoFillBackground(true);
         sample->setToolTip(markHint);
         sample->setCursor(Qt::PointingHandCursor);

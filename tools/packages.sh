@@ -1,6 +1,9 @@
 # Debian 12 packages, by what needs them. Sourced by run.sh and test.sh.
+# The DejaVu fonts are those Debian's desktops install: the window tests measure texts in them
+# (the condensed face is in -extra).
 HV_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev
-  qt6-qpa-plugins libx11-dev libxss-dev libsndfile1-dev librsvg2-bin"
+  qt6-qpa-plugins libx11-dev libxss-dev libsndfile1-dev librsvg2-bin
+  fonts-dejavu-core fonts-dejavu-extra"
 # End-to-end tests: a virtual X server with a tray host and a window manager with a panel
 # (icewm), a private D-Bus, an accessibility bus, X tools to drive the program, a null sound
 # sink, the validators of the desktop and AppStream files. (Never dbus-x11: it starts stray

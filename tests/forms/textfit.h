@@ -165,7 +165,11 @@ inline QStringList cutTexts(QWidget* window)
         for (const QWidget* parent = w->parentWidget(); parent && child != window;
              child = parent, parent = parent->parentWidget()) {
             r.translate(child->pos());
-            if (!parent->rect().contains(r)) {
+            // Inside a group box, inside its frame and below its title.
+            const QRect room = qobject_cast<const QGroupBox*>(parent) && child == w
+                ? parent->contentsRect()
+                : parent->rect();
+            if (!room.contains(r)) {
                 cut << QStringLiteral("%1: text reaches past the edge of %2")
                            .arg(nameOf(w), nameOf(parent));
                 break;

@@ -95,11 +95,14 @@ QColor foregroundOf(const QWidget* w)
 }
 
 // The visible, enabled texts of a window whose colour does not stand out from its background.
+// The calendar's mark samples show the colours the user chose, whatever the theme.
 QStringList unreadableTexts(QWidget* window)
 {
+    const QStringList userColours { QStringLiteral("lMark1"), QStringLiteral("lMark2"),
+        QStringLiteral("lMark3") };
     QStringList bad;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || !w->isEnabled())
+        if (!w->isVisibleTo(window) || !w->isEnabled() || userColours.contains(w->objectName()))
             continue;
         QString text;
         if (auto* l = qobject_cast<QLabel*>(w))
@@ -508,6 +511,12 @@ void TestLooks::darkPaletteCalendar()
     // The mark samples show the calendar's background under the user's colours.
     QCOMPARE(m_statistic->lMark1->palette().color(m_statistic->lMark1->backgroundRole()), base);
     QCOMPARE(TformStatistic::markColorOf(m_statistic->lMark2), QColor(0, 0, 255));
+    for (QLabel* sample : { m_statistic->lMark1, m_statistic->lMark2, m_statistic->lMark3 }) {
+        const QImage shown = sample->grab().toImage();
+        const QColor mark = TformStatistic::markColorOf(sample);
+        QVERIFY2(countPixels(shown, shown.rect(), [&](QColor c) { return near(c, mark, 30); }) > 5,
+            qPrintable(sample->objectName()));
+    }
 }
 
 void TestLooks::linuxWording()
