@@ -936,8 +936,9 @@ void TestTimeLog::loadNoticesEveryChange_data()
         << "rename" << Lines { "alice 01.01.20=2:00:00" };
     QTest::newRow("appended") << "append"
                               << Lines { "alice 01.01.20=1:00:00", "bob 01.01.20=0:01:00" };
-    QTest::newRow("unchanged, a write pending: the file's lines")
-        << "pending write" << Lines { "alice 01.01.20=1:00:00" };
+    // A write that no save has stored is this copy's own count: a load keeps it.
+    QTest::newRow("unchanged, a write pending: the write over the file's lines")
+        << "pending write" << Lines { "alice 01.01.20=3:00:00" };
     QTest::newRow("gone: lines stay") << "remove" << Lines { "alice 01.01.20=1:00:00" };
 }
 

@@ -59,6 +59,7 @@ protected:
         formHourvane = nullptr;
         formOptions = nullptr;
         FormMessage = nullptr;
+        formInputStrings = nullptr; // a case's own picker
         w.reset();
         popup.reset();
         options.reset();

@@ -2,13 +2,17 @@
 // switch, the tray icon and its menu, hiding and restoring with the stored place.
 
 #include "controls/catctl97.h"
+#include "forms/errorbox.h"
 #include "forms/forms.h"
+#include "forms/inputstrings.h"
 #include "forms/main.h"
 #include "forms/options.h"
+#include "forms/statistic.h"
 #include "forms/statusbar.h"
 #include "tests/forms/mainwindowfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -19,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 class TestMainFrame : public QObject, private MainWindowFixture
 {
@@ -52,7 +57,35 @@ private Q_SLOTS:
     void trayStartFromCountDown_data();
     void trayStartFromCountDown();
     void closeSavesAndEnds();
+    void dialogsLeaveTheTrayUsable_data();
+    void dialogsLeaveTheTrayUsable();
+    void statisticFromTrayWhileOpen();
+    void trayStartWhilePickerOpen();
 };
+
+namespace {
+// Follows whether a window is blocked by a modal one, as Qt tells the window.
+class BlockWatch : public QObject
+{
+public:
+    explicit BlockWatch(QWidget* window)
+    {
+        window->winId();
+        window->windowHandle()->installEventFilter(this);
+    }
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked)
+            blocked = true;
+        else if (event->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return QObject::eventFilter(watched, event);
+    }
+};
+}
 
 void TestMainFrame::init()
 {
@@ -481,4 +514,119 @@ void TestMainFrame::closeSavesAndEnds()
 }
 
 QTEST_MAIN(TestMainFrame)
+void TestMainFrame::dialogsLeaveTheTrayUsable_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Options") << "Options";
+    QTest::newRow("user picker") << "picker";
+    QTest::newRow("statistics") << "statistics";
+    QTest::newRow("error box") << "error box";
+}
+
+void TestMainFrame::dialogsLeaveTheTrayUsable()
+{
+    // An application-modal dialog also blocks the tray icon's window (a window of its own
+    // without a parent, as this stand-in): the dialogs are modal to the main window instead.
+    QFETCH(QString, dialog);
+    TformInputStrings picker;
+    formInputStrings = &picker;
+    startUp();
+    QWidget trayWindow;
+    trayWindow.show();
+    BlockWatch main(w.get());
+    BlockWatch tray(&trayWindow);
+    bool ran = false;
+    bool mainBlocked = false;
+    bool trayBlocked = true;
+    Qt::WindowModality modality = Qt::NonModal;
+    // A timer of this case's own: nothing of it is left to run in a later case.
+    QTimer look;
+    look.setSingleShot(true);
+    connect(&look, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        ran = true;
+        mainBlocked = main.blocked;
+        trayBlocked = tray.blocked;
+        modality = modal->windowModality();
+        modal->close();
+    });
+    look.start(0);
+    if (dialog == QLatin1String("Options")) {
+        w->btOptionsClick();
+    } else if (dialog == QLatin1String("picker")) {
+        w->imSelectUserClick();
+    } else if (dialog == QLatin1String("statistics")) {
+        w->btStatisticClick();
+    } else {
+        setErrorBoxHandler({});
+        showErrorBox(QStringLiteral("Cannot create file x"));
+    }
+    formInputStrings = nullptr;
+    QVERIFY(ran);
+    QCOMPARE(modality, Qt::WindowModal);
+    QVERIFY(mainBlocked);
+    QVERIFY(!trayBlocked);
+    QVERIFY(!main.blocked);
+}
+
+void TestMainFrame::statisticFromTrayWhileOpen()
+{
+    startUp();
+    TformStatistic* first = nullptr;
+    TformStatistic* during = nullptr;
+    bool second = false;
+    // Closes a second window, should one open: a nested one would never end otherwise.
+    QTimer closeSecond;
+    closeSecond.setSingleShot(true);
+    connect(&closeSecond, &QTimer::timeout, this, [&] {
+        if (formStatistic && formStatistic != first) {
+            second = true;
+            formStatistic->close();
+        }
+    });
+    QTimer open;
+    open.setSingleShot(true);
+    connect(&open, &QTimer::timeout, this, [&] {
+        first = formStatistic;
+        closeSecond.start(0);
+        w->mnStatistic->trigger(); // from the tray while it is open
+        during = formStatistic;
+        if (first)
+            first->close();
+    });
+    open.start(0);
+    w->mnStatistic->trigger();
+    QVERIFY(first);
+    QVERIFY(!second);
+    QCOMPARE(during, first);
+    QVERIFY(!formStatistic);
+}
+
+void TestMainFrame::trayStartWhilePickerOpen()
+{
+    // Start from the tray while the user picker is open: the name picked afterwards would
+    // take a new counting base and drop the running count, so the pick is left out.
+    TformInputStrings picker;
+    formInputStrings = &picker;
+    startUp();
+    QTimer answer;
+    answer.setSingleShot(true);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        w->mnStart->trigger();
+        picker.edUser->setText(QStringLiteral("someone"));
+        picker.edUser->setFocus();
+        picker.btOkClick();
+        if (picker.isVisible())
+            picker.reject();
+    });
+    answer.start(0);
+    w->imSelectUserClick();
+    formInputStrings = nullptr;
+    QVERIFY(w->WorkRunning);
+    QCOMPARE(w->edUser->text(), QStringLiteral("tester"));
+    QVERIFY(!w->slUsers.contains(QStringLiteral("someone")));
+}
+
 #include "tst_main_frame.moc"
