@@ -97,7 +97,8 @@ int main(int argc, char** argv)
     // The four permanent windows, in this order; they live until the process ends.
     auto mainWindow = std::make_unique<TformHourvane>(services);
     formHourvane = mainWindow.get();
-    auto options = std::make_unique<TformOptions>(services);
+    auto options = std::make_unique<TformOptions>(
+        services, mainWindow->optionsStorage(), mainWindow->soundPlayer());
     formOptions = options.get();
     auto picker = std::make_unique<TformInputStrings>();
     formInputStrings = picker.get();

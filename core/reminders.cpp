@@ -1,5 +1,8 @@
 #include "core/reminders.h"
 
+#include "core/services.h"
+
+#include <QFileInfo>
 #include <cmath>
 
 namespace hv {
@@ -53,3 +56,19 @@ QString soundFileName(const QString& setting)
 }
 
 } // namespace hv
+
+void SoundFilePlayer::play(const QString& setting)
+{
+    const QString name = hv::soundFileName(setting);
+    if (name.isEmpty() || !QFileInfo(name).isFile())
+        return;
+    m_given = true;
+    if (m_player)
+        m_player->play(name);
+}
+
+void SoundFilePlayer::stop()
+{
+    if (m_given && m_player)
+        m_player->stop();
+}

@@ -39,3 +39,26 @@ Reminder reminderToFire(TDateTime total, double secondsSinceSave, const Reminder
 QString soundFileName(const QString& setting);
 
 } // namespace hv
+
+class SoundPlayer;
+
+// Plays a sound setting as stored (possibly in double quotes), for the reminders and the
+// Options dialog's Play and Stop buttons, which share one player.
+class SoundFilePlayer
+{
+public:
+    explicit SoundFilePlayer(SoundPlayer* player)
+        : m_player(player)
+    {
+    }
+    // An empty setting or a missing file plays nothing; a file the player cannot open throws
+    // HvError.
+    void play(const QString& setting);
+    // Reaches the player only once a file name was given to it since start-up (the player is
+    // loaded at its first sound).
+    void stop();
+
+private:
+    SoundPlayer* m_player;
+    bool m_given = false;
+};

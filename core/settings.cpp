@@ -1,5 +1,7 @@
 #include "core/settings.h"
 
+#include "core/options.h"
+
 #include <stdexcept>
 
 namespace {
@@ -61,6 +63,15 @@ SettingDef listSetting(const char* property, const QString& section, StorageId s
     return d;
 }
 
+// The fifteen options come first, each made with its typed key, which must name its row.
+template <typename Key>
+void addOption(std::vector<SettingDef>& table, Key key, SettingDef def)
+{
+    if (key.index != int(table.size()))
+        throw std::logic_error("option key out of order: " + def.property.toStdString());
+    table.push_back(std::move(def));
+}
+
 std::vector<SettingDef> buildTable()
 {
     using namespace Settings;
@@ -69,25 +80,39 @@ std::vector<SettingDef> buildTable()
     const auto S = StorageId::Statistic;
     const QString& opt = sectionOptions;
     const QString& sta = sectionStatistic;
-    return {
-        // The Options dialog.
-        boolSetting("cbAutoStart.Checked", opt, O, true),
-        boolSetting("cbAutoStartTimer.Checked", opt, O, false),
-        boolSetting("cbPauseScreenSaver.Checked", opt, O, true),
-        boolSetting("cbAutoHide.Checked", opt, O, true),
-        spinSetting("edSaveTime.Value", opt, O, 5, { 1, 10000, 1 }),
-        boolSetting("cbRemindDone.Checked", opt, O, true),
-        boolSetting("cbRemindDoneAgain.Checked", opt, O, false),
-        boolSetting("cbRemindEvery.Checked", opt, O, true),
-        spinSetting("edRemindDone.Value", opt, O, 6, { 1, 24, 1 }),
-        spinSetting("edRemindDoneAgain.Value", opt, O, 10, { 1, 600, 1 }),
-        spinSetting("edRemindEvery.Value", opt, O, 30, { 1, 600, 5 }),
-        textSetting("edRemindEverySound.Text", opt, O, QString()),
+    std::vector<SettingDef> table;
+    // The Options dialog.
+    addOption(table, Option::cbAutoStart, boolSetting("cbAutoStart.Checked", opt, O, true));
+    addOption(
+        table, Option::cbAutoStartTimer, boolSetting("cbAutoStartTimer.Checked", opt, O, false));
+    addOption(table, Option::cbPauseScreenSaver,
+        boolSetting("cbPauseScreenSaver.Checked", opt, O, true));
+    addOption(table, Option::cbAutoHide, boolSetting("cbAutoHide.Checked", opt, O, true));
+    addOption(table, Option::edSaveTime,
+        spinSetting("edSaveTime.Value", opt, O, 5, { 1, 10000, 1 }));
+    addOption(table, Option::cbRemindDone, boolSetting("cbRemindDone.Checked", opt, O, true));
+    addOption(table, Option::cbRemindDoneAgain,
+        boolSetting("cbRemindDoneAgain.Checked", opt, O, false));
+    addOption(table, Option::cbRemindEvery, boolSetting("cbRemindEvery.Checked", opt, O, true));
+    addOption(table, Option::edRemindDone,
+        spinSetting("edRemindDone.Value", opt, O, 6, { 1, 24, 1 }));
+    addOption(table, Option::edRemindDoneAgain,
+        spinSetting("edRemindDoneAgain.Value", opt, O, 10, { 1, 600, 1 }));
+    addOption(table, Option::edRemindEvery,
+        spinSetting("edRemindEvery.Value", opt, O, 30, { 1, 600, 5 }));
+    addOption(table, Option::edRemindEverySound,
+        textSetting("edRemindEverySound.Text", opt, O, QString()));
+    addOption(table, Option::edRemindEveryMessage,
         textSetting(
-            "edRemindEveryMessage.Text", opt, O, QStringLiteral("Take a break for 5 minutes")),
-        textSetting("edRemindDoneSound.Text", opt, O, QString()),
+            "edRemindEveryMessage.Text", opt, O, QStringLiteral("Take a break for 5 minutes")));
+    addOption(table, Option::edRemindDoneSound,
+        textSetting("edRemindDoneSound.Text", opt, O, QString()));
+    addOption(table, Option::edRemindDoneMessage,
         textSetting("edRemindDoneMessage.Text", opt, O,
-            QStringLiteral("You have worked enough. Take a rest for today")),
+            QStringLiteral("You have worked enough. Take a rest for today")));
+    if (int(table.size()) != Option::Count)
+        throw std::logic_error("the options table has a row without a key");
+    table.insert(table.end(), {
         // The main window (the placement values are not table entries: only it has them).
         listSetting("slCountDownComment.Strings", opt, M),
         boolSetting("mnServiceHourvane.Checked", opt, M, true),
@@ -104,7 +129,8 @@ std::vector<SettingDef> buildTable()
         fontSetting("lMark3.Font", sta, S, 255),
         spinSetting("edMark2.Value", sta, S, 6, { 1, 24, 1 }),
         spinSetting("edMark3.Value", sta, S, 8, { 1, 24, 1 }),
-    };
+    });
+    return table;
 }
 
 } // namespace

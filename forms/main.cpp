@@ -74,6 +74,8 @@ QAction* separator(QMenu* menu, const QString& name)
 TformHourvane::TformHourvane(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_services(services)
+    , m_optionsStorage(std::make_unique<OptionsStorage>(m_options, m_services))
+    , m_soundPlayer(m_services.sound)
 {
     setObjectName(QStringLiteral("formHourvane"));
     setWindowTitle(QStringLiteral("Hourvane"));
@@ -92,6 +94,8 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
 
 TformHourvane::~TformHourvane()
 {
+    if (m_optionsDialog && formOptions == m_optionsDialog.get())
+        formOptions = nullptr;
     if (RxTray) {
         RxTray->onActivate = {};
         RxTray->onContextMenu = {};
@@ -371,6 +375,8 @@ void TformHourvane::FormActivate()
 
     if (formOptions)
         formOptions->RestoreOptions();
+    else
+        m_optionsStorage->RestoreStorage();
 
     LogFileName = timeLogPathFor(m_services.executablePath);
     if (QFileInfo::exists(LogFileName))
@@ -385,7 +391,7 @@ void TformHourvane::FormActivate()
 
     QCoreApplication::processEvents();
 
-    if (btStart->isEnabled() && optAutoStartTimer())
+    if (btStart->isEnabled() && m_options.value(Option::cbAutoStartTimer))
         runGuarded([this] { btStartClick(); });
 
     SelectService(mnServiceHourvane->isChecked() ? 1 : 2);
@@ -479,11 +485,16 @@ void TformHourvane::mnHideClick()
     popMainMenu->setDefaultAction(mnRestore);
 }
 
-void TformHourvane::btOptionsClick()
+TformOptions* TformHourvane::optionsDialog()
 {
-    if (formOptions)
-        formOptions->OpenDialog();
+    if (!formOptions) {
+        m_optionsDialog = std::make_unique<TformOptions>(m_services, *m_optionsStorage, m_soundPlayer);
+        formOptions = m_optionsDialog.get();
+    }
+    return formOptions;
 }
+
+void TformHourvane::btOptionsClick() { optionsDialog()->OpenDialog(); }
 
 void TformHourvane::btSelectServiceClick()
 {
@@ -563,30 +574,6 @@ QRect TformHourvane::workAreaAt(const QPoint& windowCentre) const
 }
 
 // ---- Working-time counting -----------------------------------------------------------------
-
-bool TformHourvane::optAutoHide() const
-{
-    return formOptions ? formOptions->cbAutoHide->isChecked()
-                       : settingDefaultBool(QStringLiteral("cbAutoHide.Checked"));
-}
-
-bool TformHourvane::optAutoStartTimer() const
-{
-    return formOptions ? formOptions->cbAutoStartTimer->isChecked()
-                       : settingDefaultBool(QStringLiteral("cbAutoStartTimer.Checked"));
-}
-
-bool TformHourvane::optPauseScreenSaver() const
-{
-    return formOptions ? formOptions->cbPauseScreenSaver->isChecked()
-                       : settingDefaultBool(QStringLiteral("cbPauseScreenSaver.Checked"));
-}
-
-int TformHourvane::optSaveTime() const
-{
-    return formOptions ? formOptions->edSaveTime->value()
-                       : settingDefaultSpin(QStringLiteral("edSaveTime.Value"));
-}
 
 TDateTime TformHourvane::RunningTotal() const
 {
@@ -671,7 +658,7 @@ void TformHourvane::btStartClick()
     WorkRunning = true;
     UpdateWorkControls();
     Button1->setFocus();
-    if (optAutoHide())
+    if (m_options.value(Option::cbAutoHide))
         mnHideClick();
 }
 
@@ -691,7 +678,7 @@ void TformHourvane::SaveWorkingTime(bool Force)
     if (!CountDownRunning)
         setTrayTip(edUser->text() + QLatin1Char(' ') + text);
     // Ticks, not the clock, count the interval; nearbyint rounds halves to even.
-    const bool intervalReached = std::nearbyint(SecondsSinceSave) == double(optSaveTime() * 60);
+    const bool intervalReached = std::nearbyint(SecondsSinceSave) == double(m_options.value(Option::edSaveTime) * 60);
     if (Force || intervalReached) {
         SecondsSinceSave = 0;
         sl.writeValue(hv::dayKey(edUser->text(), BaseDay), text);
@@ -711,7 +698,7 @@ void TformHourvane::TimerHourvaneTimer()
         if (SecondsSinceSave == std::nearbyint(SecondsSinceSave))
             runGuardedTimer(ErrorSource::Save, [this] { SaveWorkingTime(false); });
         runGuardedTimer(ErrorSource::Reminder, [this] { CheckReminders(); });
-    } else if (sl.hasUnsavedWrites() && ++m_unsavedTicks >= optSaveTime() * 120) {
+    } else if (sl.hasUnsavedWrites() && ++m_unsavedTicks >= m_options.value(Option::edSaveTime) * 120) {
         // Stopped by a pause whose save failed: the count waits in memory, and is tried
         // again once per save interval, as counting would.
         m_unsavedTicks = 0;
@@ -723,7 +710,7 @@ void TformHourvane::TimerHourvaneTimer()
     try {
         // With the pause option off the screen saver never pauses counting; a pause that
         // is still pending when it is turned off ends as if the saver had gone.
-        if (optPauseScreenSaver() && IsScreenSaverRunning()) {
+        if (m_options.value(Option::cbPauseScreenSaver) && IsScreenSaverRunning()) {
             if (WorkRunning) {
                 PausedBySaver = true;
                 stopForScreenSaver();

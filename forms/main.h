@@ -6,6 +6,7 @@
 // reminders and the message popup), main_statistic.cpp (opening the statistics window).
 
 #include "core/datetime.h"
+#include "core/options.h"
 #include "core/services.h"
 #include "core/timelog.h"
 
@@ -21,6 +22,7 @@ class QTimer;
 class QToolButton;
 class TCatEdit97;
 class TStatusBar;
+class TformOptions;
 class FormStorage;
 
 // The sources of the waitless error boxes of the main window's timers (TimerErrorScope): at
@@ -170,6 +172,14 @@ public:
 
     // --- Settings -------------------------------------------------------------------------
     std::unique_ptr<FormStorage> storage; // the main-window storage
+    // The options that counting and reminders read, and their storage. The Options dialog
+    // edits them; it is built at its first opening (optionsDialog()).
+    Options& options() { return m_options; }
+    OptionsStorage& optionsStorage() { return *m_optionsStorage; }
+    // The reminders' sound player, shared with the Options dialog's Play and Stop.
+    SoundFilePlayer& soundPlayer() { return m_soundPlayer; }
+    // The Options dialog (formOptions), built on the first call.
+    TformOptions* optionsDialog();
 
     const Services& services() const { return m_services; }
 
@@ -216,10 +226,10 @@ private:
     void stopForScreenSaver();
     // Ticks since a pause whose save failed, or since the last try to store that count.
     int m_unsavedTicks = 0;
-    bool optAutoHide() const;
-    bool optAutoStartTimer() const;
-    bool optPauseScreenSaver() const;
-    int optSaveTime() const;
+    Options m_options;
+    std::unique_ptr<OptionsStorage> m_optionsStorage;
+    SoundFilePlayer m_soundPlayer;
+    std::unique_ptr<TformOptions> m_optionsDialog;
     QWidget* m_dragControl = nullptr;
     bool m_closeHandled = false;
 };

@@ -4,51 +4,35 @@
 
 #include "core/localetexts.h"
 #include "core/reminders.h"
-#include "forms/filenameedit.h"
 #include "forms/forms.h"
 #include "forms/messg.h"
 #include "forms/options.h"
-#include "forms/spinedit.h"
 
-#include <QCheckBox>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 
 void TformHourvane::CheckReminders()
 {
-    TformOptions* options = formOptions;
-    if (!options)
-        return;
     // No reminder while the user edits options that are not applied yet.
-    if (options->isVisible() && options->btApply->isEnabled())
+    if (formOptions && formOptions->holdsUnappliedChanges())
         return;
-
-    ReminderOptions o;
-    o.remindEvery = options->cbRemindEvery->isChecked();
-    o.everyMinutes = options->edRemindEvery->value();
-    o.remindDone = options->cbRemindDone->isChecked();
-    o.doneHours = options->edRemindDone->value();
-    o.doneAgain = options->cbRemindDoneAgain->isChecked();
-    o.againMinutes = options->edRemindDoneAgain->value();
 
     QString sound;
     QString message;
-    switch (hv::reminderToFire(RunningTotal(), SecondsSinceSave, o)) {
+    switch (hv::reminderToFire(RunningTotal(), SecondsSinceSave, m_options.reminders())) {
     case Reminder::None:
         return;
     case Reminder::Break:
-        sound = options->edRemindEverySound->text();
-        message = options->edRemindEveryMessage->text();
+        sound = m_options.value(Option::edRemindEverySound);
+        message = m_options.value(Option::edRemindEveryMessage);
         break;
     case Reminder::DailyLimit:
-        sound = options->edRemindDoneSound->text();
-        message = options->edRemindDoneMessage->text();
+        sound = m_options.value(Option::edRemindDoneSound);
+        message = m_options.value(Option::edRemindDoneMessage);
         break;
     }
     // A sound that cannot be played throws: the popup of this reminder is then not shown.
-    options->PlaySoundFile(sound);
+    m_soundPlayer.play(sound);
     if (!message.isEmpty())
         ShowMessagePopup(message);
 }

@@ -1,9 +1,7 @@
 #include "forms/options.h"
 
-#include "core/formstorage.h"
 #include "core/hverror.h"
 #include "core/reminders.h"
-#include "core/settings.h"
 #include "forms/colours.h"
 #include "forms/errorbox.h"
 #include "forms/filenameedit.h"
@@ -15,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -111,11 +108,6 @@ void fitAboutPage(QPlainTextEdit* memo, QGroupBox* about, QLabel* version, QGrou
         qMax(aboutBottom - aboutTop + 1, version->geometry().bottom() + 1 + belowVersion));
 }
 
-QString storedProperty(const QObject* control, const char* name)
-{
-    return control->objectName() + QLatin1Char('.') + QLatin1String(name);
-}
-
 // The part of a hint that the status line shows: after "|" when there is one.
 QString longHint(const QString& hint)
 {
@@ -125,9 +117,12 @@ QString longHint(const QString& hint)
 
 } // namespace
 
-TformOptions::TformOptions(const Services& services, QWidget* parent)
+TformOptions::TformOptions(
+    const Services& services, OptionsStorage& storage, SoundFilePlayer& player, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , FormStorage1(&storage)
     , m_services(services)
+    , m_player(player)
 {
     setObjectName(QStringLiteral("formOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -400,47 +395,60 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
         StatusBar->fitFont(font(), { captions, hints });
     }
 
-    // --- Start values and the storage ------------------------------------------------------
-    FormStorage1 = std::make_unique<FormStorage>(
-        m_services.settings, Settings::sectionOptions, false, false);
-    FormStorage1->OnSavePlacement = [this] { FormStorageSavePlacement(); };
-    for (QCheckBox* cb : { cbAutoStart, cbAutoStartTimer, cbPauseScreenSaver, cbAutoHide,
-             cbRemindDone, cbRemindDoneAgain, cbRemindEvery }) {
-        const QString prop = storedProperty(cb, "Checked");
-        cb->setChecked(settingDefaultBool(prop));
-        FormStorage1->bindBool(
-            prop, [cb] { return cb->isChecked(); }, [cb](bool v) { cb->setChecked(v); });
-    }
-    for (TSpinEdit* s : { edSaveTime, edRemindDone, edRemindDoneAgain, edRemindEvery }) {
-        const QString prop = storedProperty(s, "Value");
-        const SpinRange range = settingRange(prop);
+    // --- Start values from the options object -------------------------------------------
+    const auto spinRange = [](TSpinEdit* s, OptionKey<int> key) {
+        const SpinRange range = optionDef(key).range;
         s->setRange(range.minimum, range.maximum);
         s->setSingleStep(range.step);
-        s->setValue(settingDefaultSpin(prop));
-        FormStorage1->bindSpin(
-            prop, [s] { return s->value(); }, [s](int v) { s->setValue(v); });
-    }
+    };
+    spinRange(edSaveTime, Option::edSaveTime);
+    spinRange(edRemindDone, Option::edRemindDone);
+    spinRange(edRemindDoneAgain, Option::edRemindDoneAgain);
+    spinRange(edRemindEvery, Option::edRemindEvery);
+    loadControls();
     for (QLineEdit* e : std::initializer_list<QLineEdit*> {
-             edRemindEverySound, edRemindEveryMessage, edRemindDoneSound, edRemindDoneMessage }) {
-        const QString prop = storedProperty(e, "Text");
-        e->setText(settingDefaultText(prop));
+             edRemindEverySound, edRemindEveryMessage, edRemindDoneSound, edRemindDoneMessage })
         e->setCursorPosition(0);
-        FormStorage1->bindText(
-            prop, [e] { return e->text(); }, [e](const QString& v) { e->setText(v); });
-    }
+    // Before the first change every control stands enabled; a restore that changed an option
+    // before the dialog was built was such a change.
+    if (options() != Options())
+        updateEnabling();
 
     // --- Handlers (connected after the start values: the rules take hold with a change) ---
+    // Each control puts its own value into the options object, then the change handler runs.
     auto guarded = [](std::function<void()> handler) {
         return [handler = std::move(handler)] { runGuarded(handler); };
     };
-    for (QCheckBox* cb : { cbAutoStart, cbAutoStartTimer, cbPauseScreenSaver, cbAutoHide,
-             cbRemindDone, cbRemindDoneAgain, cbRemindEvery })
-        connect(cb, &QCheckBox::toggled, this, guarded([this] { cbAutoHideClick(); }));
-    for (TSpinEdit* s : { edSaveTime, edRemindDone, edRemindDoneAgain, edRemindEvery })
-        connect(s, &TSpinEdit::changed, this, guarded([this] { cbAutoHideClick(); }));
-    for (QLineEdit* e : std::initializer_list<QLineEdit*> {
-             edRemindEverySound, edRemindEveryMessage, edRemindDoneSound, edRemindDoneMessage })
-        connect(e, &QLineEdit::textChanged, this, guarded([this] { cbAutoHideClick(); }));
+    const auto changed = [this, guarded](auto key, auto read) {
+        return guarded([this, key, read] {
+            FormStorage1->options().setValue(key, read());
+            cbAutoHideClick();
+        });
+    };
+    const auto onCheck = [&](QCheckBox* cb, OptionKey<bool> key) {
+        connect(cb, &QCheckBox::toggled, this, changed(key, [cb] { return cb->isChecked(); }));
+    };
+    const auto onSpin = [&](TSpinEdit* s, OptionKey<int> key) {
+        connect(s, &TSpinEdit::changed, this, changed(key, [s] { return s->value(); }));
+    };
+    const auto onText = [&](QLineEdit* e, OptionKey<QString> key) {
+        connect(e, &QLineEdit::textChanged, this, changed(key, [e] { return e->text(); }));
+    };
+    onCheck(cbAutoStart, Option::cbAutoStart);
+    onCheck(cbAutoStartTimer, Option::cbAutoStartTimer);
+    onCheck(cbPauseScreenSaver, Option::cbPauseScreenSaver);
+    onCheck(cbAutoHide, Option::cbAutoHide);
+    onSpin(edSaveTime, Option::edSaveTime);
+    onCheck(cbRemindDone, Option::cbRemindDone);
+    onCheck(cbRemindDoneAgain, Option::cbRemindDoneAgain);
+    onCheck(cbRemindEvery, Option::cbRemindEvery);
+    onSpin(edRemindDone, Option::edRemindDone);
+    onSpin(edRemindDoneAgain, Option::edRemindDoneAgain);
+    onSpin(edRemindEvery, Option::edRemindEvery);
+    onText(edRemindEverySound, Option::edRemindEverySound);
+    onText(edRemindEveryMessage, Option::edRemindEveryMessage);
+    onText(edRemindDoneSound, Option::edRemindDoneSound);
+    onText(edRemindDoneMessage, Option::edRemindDoneMessage);
     connect(ListView, &QListWidget::currentRowChanged, this,
         [this](int row) { runGuarded([this, row] { ListViewChange(row); }); });
     connect(btApply, &QPushButton::clicked, this, guarded([this] { btApplyClick(); }));
@@ -462,7 +470,36 @@ TformOptions::TformOptions(const Services& services, QWidget* parent)
 
 TformOptions::~TformOptions() = default;
 
-void TformOptions::RestoreOptions() { FormStorage1->RestoreStorage(); }
+void TformOptions::loadControls()
+{
+    const Options& o = options();
+    cbAutoStart->setChecked(o.value(Option::cbAutoStart));
+    cbAutoStartTimer->setChecked(o.value(Option::cbAutoStartTimer));
+    cbPauseScreenSaver->setChecked(o.value(Option::cbPauseScreenSaver));
+    cbAutoHide->setChecked(o.value(Option::cbAutoHide));
+    edSaveTime->setValue(o.value(Option::edSaveTime));
+    cbRemindDone->setChecked(o.value(Option::cbRemindDone));
+    cbRemindDoneAgain->setChecked(o.value(Option::cbRemindDoneAgain));
+    cbRemindEvery->setChecked(o.value(Option::cbRemindEvery));
+    edRemindDone->setValue(o.value(Option::edRemindDone));
+    edRemindDoneAgain->setValue(o.value(Option::edRemindDoneAgain));
+    edRemindEvery->setValue(o.value(Option::edRemindEvery));
+    // An unchanged text raises no change.
+    const auto setText = [](QLineEdit* e, const QString& text) {
+        if (e->text() != text)
+            e->setText(text);
+    };
+    setText(edRemindEverySound, o.value(Option::edRemindEverySound));
+    setText(edRemindEveryMessage, o.value(Option::edRemindEveryMessage));
+    setText(edRemindDoneSound, o.value(Option::edRemindDoneSound));
+    setText(edRemindDoneMessage, o.value(Option::edRemindDoneMessage));
+}
+
+void TformOptions::RestoreOptions()
+{
+    FormStorage1->RestoreStorage();
+    loadControls();
+}
 
 void TformOptions::OpenDialog()
 {
@@ -485,6 +522,13 @@ void TformOptions::OpenDialog()
 void TformOptions::cbAutoHideClick()
 {
     btApply->setEnabled(true);
+    updateEnabling();
+}
+
+bool TformOptions::holdsUnappliedChanges() const { return isVisible() && btApply->isEnabled(); }
+
+void TformOptions::updateEnabling()
+{
     const bool every = cbRemindEvery->isChecked();
     edRemindEvery->setEnabled(every);
     edRemindEveryMessage->setEnabled(every);
@@ -530,21 +574,9 @@ void TformOptions::btPlayClick(QObject* sender)
     PlaySoundFile(text);
 }
 
-void TformOptions::btStopClick()
-{
-    if (m_soundGiven && m_services.sound)
-        m_services.sound->stop();
-}
+void TformOptions::btStopClick() { m_player.stop(); }
 
-void TformOptions::PlaySoundFile(const QString& FileName)
-{
-    const QString name = hv::soundFileName(FileName);
-    if (name.isEmpty() || !QFileInfo(name).isFile())
-        return;
-    m_soundGiven = true;
-    if (m_services.sound)
-        m_services.sound->play(name);
-}
+void TformOptions::PlaySoundFile(const QString& FileName) { m_player.play(FileName); }
 
 void TformOptions::Label3Click()
 {
@@ -556,12 +588,6 @@ void TformOptions::Label4Click()
 {
     if (m_services.shell)
         m_services.shell->openUrl(Label4->text());
-}
-
-void TformOptions::FormStorageSavePlacement()
-{
-    if (m_services.autoStart)
-        m_services.autoStart->setEnabled(cbAutoStart->isChecked(), m_services.executablePath);
 }
 
 bool TformOptions::eventFilter(QObject* watched, QEvent* event)

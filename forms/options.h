@@ -1,14 +1,14 @@
 #pragma once
 
-// The Options dialog. Its controls are where the program keeps the current value of each
-// option: the counting and the reminders read them whenever they need a value.
+// The Options dialog: it shows and edits the options object (core/options.h), which the
+// counting and the reminders read. It is built at its first opening; every edit goes into
+// the options object at once, applied or not, and Apply and OK save it.
 
+#include "core/options.h"
 #include "core/services.h"
 
 #include <QDialog>
-#include <memory>
 
-class FormStorage;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -27,18 +27,25 @@ class TformOptions : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TformOptions(const Services& services, QWidget* parent = nullptr);
+    // The controls start from the storage's options object.
+    // Play and Stop use the given player, which the reminders share.
+    TformOptions(const Services& services, OptionsStorage& storage, SoundFilePlayer& player,
+        QWidget* parent = nullptr);
     ~TformOptions() override;
 
     // Reads the options from the settings store (once per run, at the main window's first
-    // activation). Every control it changes runs cbAutoHideClick.
+    // activation, when the dialog exists by then). Every control it changes runs
+    // cbAutoHideClick.
     void RestoreOptions();
     // Opens the dialog: Apply disabled, first list item selected, then shown modally. When
     // it is already open it is only brought to the front, its edits and Apply left as they are.
     void OpenDialog();
 
-    // The change handler of all fifteen option controls.
+    // The change handler of all fifteen option controls (each control has put its value
+    // into the options object first).
     void cbAutoHideClick();
+    // The dialog is open with changes that are not applied: reminders wait meanwhile.
+    bool holdsUnappliedChanges() const;
     // Saves the options and the auto-start entry; throws HvError when a write fails (Apply
     // then stays enabled).
     void btApplyClick();
@@ -53,8 +60,6 @@ public:
     void PlaySoundFile(const QString& FileName);
     void Label3Click();
     void Label4Click();
-    // Writes or deletes the auto-start entry after the options were saved.
-    void FormStorageSavePlacement();
 
     // --- The option controls ---------------------------------------------------------------
     QCheckBox* cbAutoStart = nullptr;
@@ -113,16 +118,22 @@ public:
     QLabel* Label8 = nullptr;
 
     // --- Settings ---------------------------------------------------------------------------
-    std::unique_ptr<FormStorage> FormStorage1; // the Options storage
+    OptionsStorage* FormStorage1; // the Options storage, with the options object
 
     const Services& services() const { return m_services; }
+    const Options& options() const { return FormStorage1->options(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // Sets the controls to the options object's values; a control that changes runs its
+    // change handler.
+    void loadControls();
+    // The enabling rules of the reminder fields.
+    void updateEnabling();
+
     Services m_services;
-    // The player was given a file name since start-up: only then does Stop reach it.
-    bool m_soundGiven = false;
+    SoundFilePlayer& m_player;
 };

@@ -76,7 +76,7 @@ protected:
         w = std::make_unique<TformHourvane>(services);
         w->TimerHourvane->stop();
         formHourvane = w.get();
-        options = std::make_unique<TformOptions>(services);
+        options = std::make_unique<TformOptions>(services, w->optionsStorage(), w->soundPlayer());
         formOptions = options.get();
     }
 

@@ -1,4 +1,5 @@
 #include "core/hverror.h"
+#include "core/options.h"
 #include "core/settings.h"
 #include "forms/errorbox.h"
 #include "forms/filenameedit.h"
@@ -34,10 +35,16 @@ struct Fixture
     FakeShell shell;
     FakeBeeper beeper;
     QStringList errors;
+    // What the dialog edits and plays through.
+    Options options;
+    std::unique_ptr<OptionsStorage> storage;
+    std::unique_ptr<SoundFilePlayer> player;
 
     Fixture()
     {
         setErrorBoxHandler([this](const QString& text) { errors.append(text); });
+        storage = std::make_unique<OptionsStorage>(options, services());
+        player = std::make_unique<SoundFilePlayer>(&sound);
     }
     ~Fixture() { setErrorBoxHandler({}); }
 
@@ -113,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QFETCH(QString, caption);
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         dlg.ListView->setCurrentRow(2 - row == row ? 0 : 2 - row);
         dlg.ListView->setCurrentRow(row);
         QCOMPARE(shownPage(dlg), page);
@@ -123,7 +130,7 @@ private Q_SLOTS:
     void openingShowsGeneralWithApplyDisabled()
     {
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         dlg.ListView->setCurrentRow(2);
         dlg.edRemindEveryMessage->setText(QStringLiteral("edited"));
         QVERIFY(dlg.btApply->isEnabled());
@@ -144,7 +151,7 @@ private Q_SLOTS:
     void openingWhileOpenKeepsEdits()
     {
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         whileOpen(dlg, [&] {
             dlg.ListView->setCurrentRow(1);
             dlg.edRemindDoneMessage->setText(QStringLiteral("stop now"));
@@ -161,7 +168,7 @@ private Q_SLOTS:
     void everyControlEnabledBeforeTheFirstChange()
     {
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         QVERIFY(!dlg.cbRemindDoneAgain->isChecked());
         for (int i = 0; QWidget* w = allControls(dlg, i); ++i)
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
@@ -201,7 +208,7 @@ private Q_SLOTS:
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, disabled);
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         for (const QString& name : clicks)
             dlg.findChild<QCheckBox*>(name)->click();
         QVERIFY(dlg.btApply->isEnabled());
@@ -213,7 +220,7 @@ private Q_SLOTS:
     void repeatKeepsItsStateWhileDisabled()
     {
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         dlg.cbRemindDoneAgain->click();
         dlg.cbRemindDone->click();
         QVERIFY(!dlg.cbRemindDoneAgain->isEnabled());
@@ -227,7 +234,7 @@ private Q_SLOTS:
             = QStringLiteral("False");
         fx.store.sections[Settings::sectionOptions][QStringLiteral("edRemindEvery_Value")]
             = QStringLiteral("700");
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         dlg.RestoreOptions();
         QVERIFY(!dlg.cbRemindEvery->isChecked());
         QCOMPARE(dlg.edRemindEvery->value(), 600);
@@ -236,10 +243,56 @@ private Q_SLOTS:
         QVERIFY(dlg.btApply->isEnabled());
     }
 
+    // Every edit is in the options object at once, before any Apply, and stays after Cancel.
+    void editsGoIntoTheOptionsAtOnce()
+    {
+        Fixture fx;
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
+        whileOpen(dlg, [&] {
+            dlg.edRemindEveryMessage->setText(QStringLiteral("Stretch"));
+            QCOMPARE(fx.options.value(Option::edRemindEveryMessage), QStringLiteral("Stretch"));
+            dlg.cbAutoHide->click();
+            QVERIFY(!fx.options.value(Option::cbAutoHide));
+            dlg.ListView->setCurrentRow(1);
+            typeInto(dlg.edRemindEvery, QStringLiteral("700"));
+            // Out of range while typed; the options object holds the value in range.
+            QCOMPARE(fx.options.value(Option::edRemindEvery), 600);
+            dlg.Button2->click();
+        });
+        QCOMPARE(fx.options.value(Option::edRemindEveryMessage), QStringLiteral("Stretch"));
+        QCOMPARE(fx.store.writeCount, 0);
+    }
+
+    // The dialog is built at its first opening, after the options were restored: it shows the
+    // restored values, and the enabling rules hold as the restore's changes made them.
+    void builtAfterTheRestore_data()
+    {
+        QTest::addColumn<QString>("stored"); // cbRemindEvery_Checked; empty: nothing stored
+        QTest::addColumn<bool>("rulesHold");
+        QTest::newRow("nothing stored") << QString() << false;
+        QTest::newRow("break reminder off") << QStringLiteral("False") << true;
+        QTest::newRow("stored as the default") << QStringLiteral("True") << false;
+    }
+    void builtAfterTheRestore()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, rulesHold);
+        Fixture fx;
+        if (!stored.isEmpty())
+            fx.store.sections[Settings::sectionOptions][QStringLiteral("cbRemindEvery_Checked")]
+                = stored;
+        fx.storage->RestoreStorage();
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
+        QCOMPARE(dlg.cbRemindEvery->isChecked(), stored != QStringLiteral("False"));
+        QCOMPARE(dlg.edRemindEvery->isEnabled(), stored != QStringLiteral("False"));
+        // The repeat interval follows its (unchecked) check box only once the rules hold.
+        QCOMPARE(dlg.edRemindDoneAgain->isEnabled(), !rulesHold);
+    }
+
     void startValuesFollowTheSettingsTable()
     {
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         QCOMPARE(dlg.edRemindEvery->value(), 30);
         QCOMPARE(dlg.edRemindEvery->singleStep(), 5);
         QCOMPARE(dlg.edRemindEvery->maximum(), 600);
@@ -274,7 +327,7 @@ private Q_SLOTS:
         QFETCH(int, whileEditing);
         QFETCH(QString, afterLeaving);
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         dlg.ListView->setCurrentRow(1);
         dlg.show();
         dlg.activateWindow();
@@ -306,7 +359,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, expected);
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         dlg.edRemindEvery->setValue(start);
         QTest::keyClick(dlg.edRemindEvery->lineEdit(), Qt::Key(key));
         QCOMPARE(dlg.edRemindEvery->value(), expected);
@@ -322,7 +375,7 @@ private Q_SLOTS:
     void cancelKeepsEditsUnsaved()
     {
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         whileOpen(dlg, [&] {
             dlg.edRemindEveryMessage->setText(QStringLiteral("Stretch"));
             dlg.cbRemindEvery->click();
@@ -344,7 +397,7 @@ private Q_SLOTS:
     void okWithNothingChangedWritesEverything()
     {
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         whileOpen(dlg, [&] {
             QVERIFY(!dlg.btApply->isEnabled());
             dlg.Button1->click();
@@ -371,7 +424,7 @@ private Q_SLOTS:
     void applyThenCancelKeepsTheAppliedValues()
     {
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         whileOpen(dlg, [&] {
             dlg.cbAutoStart->click();
             dlg.edSaveTime->setValue(12);
@@ -390,7 +443,7 @@ private Q_SLOTS:
     void enterPressesOkEscapeCancels()
     {
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         whileOpen(dlg, [&] {
             dlg.edSaveTime->setFocus();
             QTest::keyClick(dlg.edSaveTime->lineEdit(), Qt::Key_Escape);
@@ -427,7 +480,7 @@ private Q_SLOTS:
         if (!failingName.isEmpty())
             fx.store.failingNames.insert(failingName);
         fx.autoStart.fail = autoStartFails;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         dlg.cbAutoHide->click();
         dlg.btApply->click();
         QCOMPARE(fx.errors, QStringList { error });
@@ -458,7 +511,7 @@ private Q_SLOTS:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         dlg.edRemindEverySound->setText(breakSound);
         dlg.edRemindDoneSound->setText(QLatin1Char('"') + limitSound + QLatin1Char('"'));
         dlg.btStop->click(); // nothing given to the player yet
@@ -498,7 +551,7 @@ private Q_SLOTS:
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         const QString text = QString(setting)
                                  .replace(QStringLiteral("%1"), path)
                                  .replace(QStringLiteral("%2"), folder);
@@ -518,7 +571,7 @@ private Q_SLOTS:
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         QVERIFY_THROWS_EXCEPTION(HvError, dlg.PlaySoundFile(path));
         dlg.edRemindEverySound->setText(path);
         dlg.btPlay->click();
@@ -546,7 +599,7 @@ private Q_SLOTS:
         QFETCH(QString, picked);
         QFETCH(QString, field);
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         dlg.edRemindEverySound->setText(QStringLiteral("old.wav"));
         dlg.edRemindEverySound->pickFile = [&](const QString&, const QString&) { return picked; };
         dlg.edRemindEverySound->browseButton()->click();
@@ -597,7 +650,7 @@ private Q_SLOTS:
     void hintsGoToTheStatusLine()
     {
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         QCOMPARE(dlg.cbAutoStart->toolTip(), QString());
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(dlg.cbAutoHide, &enter);
@@ -615,7 +668,7 @@ private Q_SLOTS:
     void linksOpenTheirAddress()
     {
         Fixture fx;
-        TformOptions dlg(fx.services());
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         dlg.ListView->setCurrentRow(2);
         QVERIFY(dlg.Label4->text().startsWith(QStringLiteral("mailto:")));
         QVERIFY(dlg.Label4->text().size() > 7);
