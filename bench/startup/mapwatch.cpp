@@ -1,7 +1,9 @@
 // Starts a program on the current X display and reports how long it took until its first
 // top-level window of the given size was mapped, and its peak resident memory a moment
-// later (VmHWM). Usage: mapwatch WIDTH HEIGHT SETTLE_MS program [args...]
-// Prints "<ms to map> <peak KiB>" and ends the program it started.
+// later (VmHWM); with --cpu MS also the CPU time (user and system) it used during the MS
+// milliseconds after that moment.
+// Usage: mapwatch [--cpu MS] WIDTH HEIGHT SETTLE_MS program [args...]
+// Prints "<ms to map> <peak KiB>[ <CPU seconds>]" and ends the program it started.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -12,10 +14,35 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+// User plus system CPU time of a process so far, in seconds.
+static double cpuSeconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The command name in parentheses may hold blanks: count fields after its closing one.
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stoull(field);
+        if (i == 15) {
+            stime = std::stoull(field);
+            break;
+        }
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
 
 static long peakKiB(pid_t pid)
 {
@@ -29,8 +56,14 @@ static long peakKiB(pid_t pid)
 
 int main(int argc, char** argv)
 {
+    long cpuMs = 0;
+    if (argc > 2 && std::strcmp(argv[1], "--cpu") == 0) {
+        cpuMs = std::atol(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: mapwatch WIDTH HEIGHT SETTLE_MS program [args...]\n");
+        std::fprintf(stderr, "usage: mapwatch [--cpu MS] WIDTH HEIGHT SETTLE_MS program [args...]\n");
         return 2;
     }
     const int width = std::atoi(argv[1]);
@@ -83,9 +116,18 @@ int main(int argc, char** argv)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     const long kib = peakKiB(child);
+    double cpu = -1;
+    if (cpuMs > 0) {
+        const double before = cpuSeconds(child);
+        std::this_thread::sleep_for(std::chrono::milliseconds(cpuMs));
+        cpu = cpuSeconds(child) - before;
+    }
     kill(child, SIGTERM);
     int status;
     waitpid(child, &status, 0);
-    std::printf("%.1f %ld\n", mappedMs, kib);
+    if (cpuMs > 0)
+        std::printf("%.1f %ld %.2f\n", mappedMs, kib, cpu);
+    else
+        std::printf("%.1f %ld\n", mappedMs, kib);
     return 0;
 }
