@@ -1,14 +1,12 @@
-// The program entry: the application object, the platform services, the four permanent
-// windows, and the event loop until the main window closes.
+// The program entry: the application object, the platform services, the main window, and
+// the event loop until the main window closes. The Options dialog, the string picker and the
+// message popup are built by the main window at their first use.
 
 #include "app/application.h"
 #include "app/singleinstance.h"
 #include "app/termination.h"
 #include "forms/forms.h"
-#include "forms/inputstrings.h"
 #include "forms/main.h"
-#include "forms/messg.h"
-#include "forms/options.h"
 #include "platform/autostart_xdg.h"
 #include "platform/helpviewer.h"
 #include "platform/logonname_posix.h"
@@ -94,16 +92,9 @@ int main(int argc, char** argv)
     services.executablePath = executablePath;
     app.setHelpViewer(&help);
 
-    // The four permanent windows, in this order; they live until the process ends.
+    // The main window lives until the process ends; so do the windows it builds on demand.
     auto mainWindow = std::make_unique<TformHourvane>(services);
     formHourvane = mainWindow.get();
-    auto options = std::make_unique<TformOptions>(
-        services, mainWindow->optionsStorage(), mainWindow->soundPlayer());
-    formOptions = options.get();
-    auto picker = std::make_unique<TformInputStrings>();
-    formInputStrings = picker.get();
-    auto message = std::make_unique<TFormMessage>();
-    FormMessage = message.get();
 
     instance.onRestore = [] {
         if (formHourvane)
@@ -128,12 +119,6 @@ int main(int argc, char** argv)
     // Ends the window's run: closes it if nothing did (saves the day and the storage).
     formHourvane->close();
     formStatistic = nullptr;
-    FormMessage = nullptr;
-    formInputStrings = nullptr;
-    formOptions = nullptr;
-    message.reset();
-    picker.reset();
-    options.reset();
     formHourvane = nullptr;
     mainWindow.reset();
     return result;

@@ -249,10 +249,3 @@ void TformInputStrings::done(int result)
         m_lastFocus = focused;
     QDialog::done(result);
 }
-
-QString PickString(const QString& Caption, const QStringList& List, bool CanEdit)
-{
-    if (!formInputStrings)
-        return QString();
-    return formInputStrings->PickString(Caption, List, CanEdit);
-}

@@ -63,6 +63,3 @@ private:
     // The control that had the focus when the dialog last closed; it gets it back.
     QPointer<QWidget> m_lastFocus;
 };
-
-// The picker of the running program (formInputStrings); an empty text when there is none.
-QString PickString(const QString& Caption, const QStringList& List, bool CanEdit);

@@ -11,6 +11,8 @@
 #include "forms/colours.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
+#include "forms/inputstrings.h"
+#include "forms/messg.h"
 #include "forms/options.h"
 #include "forms/pictures.h"
 #include "forms/spinedit.h"
@@ -96,6 +98,10 @@ TformHourvane::~TformHourvane()
 {
     if (m_optionsDialog && formOptions == m_optionsDialog.get())
         formOptions = nullptr;
+    if (m_picker && formInputStrings == m_picker.get())
+        formInputStrings = nullptr;
+    if (m_popup && FormMessage == m_popup.get())
+        FormMessage = nullptr;
     if (RxTray) {
         RxTray->onActivate = {};
         RxTray->onContextMenu = {};
@@ -492,6 +498,24 @@ TformOptions* TformHourvane::optionsDialog()
         formOptions = m_optionsDialog.get();
     }
     return formOptions;
+}
+
+TformInputStrings* TformHourvane::picker()
+{
+    if (!formInputStrings) {
+        m_picker = std::make_unique<TformInputStrings>();
+        formInputStrings = m_picker.get();
+    }
+    return formInputStrings;
+}
+
+TFormMessage* TformHourvane::messagePopup()
+{
+    if (!FormMessage) {
+        m_popup = std::make_unique<TFormMessage>();
+        FormMessage = m_popup.get();
+    }
+    return FormMessage;
 }
 
 void TformHourvane::btOptionsClick() { optionsDialog()->OpenDialog(); }

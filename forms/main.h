@@ -23,6 +23,8 @@ class QToolButton;
 class TCatEdit97;
 class TStatusBar;
 class TformOptions;
+class TformInputStrings;
+class TFormMessage;
 class FormStorage;
 
 // The sources of the waitless error boxes of the main window's timers (TimerErrorScope): at
@@ -178,8 +180,12 @@ public:
     OptionsStorage& optionsStorage() { return *m_optionsStorage; }
     // The reminders' sound player, shared with the Options dialog's Play and Stop.
     SoundFilePlayer& soundPlayer() { return m_soundPlayer; }
-    // The Options dialog (formOptions), built on the first call.
+    // The windows that the first paint does not need, built at their first use and kept
+    // (hidden between uses) until the main window goes: the Options dialog (formOptions),
+    // the string picker (formInputStrings) and the message popup (FormMessage).
     TformOptions* optionsDialog();
+    TformInputStrings* picker();
+    TFormMessage* messagePopup();
 
     const Services& services() const { return m_services; }
 
@@ -230,6 +236,8 @@ private:
     std::unique_ptr<OptionsStorage> m_optionsStorage;
     SoundFilePlayer m_soundPlayer;
     std::unique_ptr<TformOptions> m_optionsDialog;
+    std::unique_ptr<TformInputStrings> m_picker;
+    std::unique_ptr<TFormMessage> m_popup;
     QWidget* m_dragControl = nullptr;
     bool m_closeHandled = false;
 };

@@ -393,10 +393,11 @@ void TformHourvane::btCountDownStopClick()
 
 void TformHourvane::btInputCommentClick()
 {
+    TformInputStrings* strings = picker();
     const QString comment
-        = PickString(QStringLiteral("Enter Comment"), slCountDownComment.items(), true);
+        = strings->PickString(QStringLiteral("Enter Comment"), slCountDownComment.items(), true);
     edCountDownComment->setText(comment);
-    if (!comment.isEmpty() && formInputStrings)
-        slCountDownComment.setItems(formInputStrings->items());
+    if (!comment.isEmpty())
+        slCountDownComment.setItems(strings->items());
     StatusBar2->setPanelText(0, comment);
 }

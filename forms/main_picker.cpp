@@ -9,7 +9,7 @@ void TformHourvane::imSelectUserClick()
 {
     if (WorkRunning)
         return;
-    const QString picked = PickString(QStringLiteral("Choose User"), slUsers.items(), false);
+    const QString picked = picker()->PickString(QStringLiteral("Choose User"), slUsers.items(), false);
     // The tray stays usable while the picker is open: a Start from there makes this pick too
     // late, since a new name would take a new counting base and drop the running count.
     if (WorkRunning)

@@ -39,11 +39,9 @@ void TformHourvane::CheckReminders()
 
 void TformHourvane::ShowMessagePopup(const QString& Text)
 {
-    if (!FormMessage)
-        return;
     const QDateTime now = services().clock->now();
     const QString caption = QStringLiteral("Hourvane ") + hv::timeText(hv::toDateTime(now));
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    FormMessage->ShowMessage(Text, caption, area);
+    messagePopup()->ShowMessage(Text, caption, area);
 }

@@ -8,6 +8,7 @@
 #include "core/services.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
+#include "forms/inputstrings.h"
 #include "forms/main.h"
 #include "forms/messg.h"
 #include "forms/options.h"
@@ -67,15 +68,18 @@ protected:
         dir.reset();
     }
 
-    // Creates the main window and the Options dialog on a fake clock set at start; the tick
-    // timer is stopped so that only the test ticks.
-    void create(const QDateTime& start)
+    // Creates the main window and (unless the main window is to build it at its first use)
+    // the Options dialog on a fake clock set at start; the tick timer is stopped so that only
+    // the test ticks.
+    void create(const QDateTime& start, bool withOptionsDialog = true)
     {
         clock = std::make_unique<FakeClock>(start);
         services.clock = clock.get();
         w = std::make_unique<TformHourvane>(services);
         w->TimerHourvane->stop();
         formHourvane = w.get();
+        if (!withOptionsDialog)
+            return;
         options = std::make_unique<TformOptions>(services, w->optionsStorage(), w->soundPlayer());
         formOptions = options.get();
     }
