@@ -1,6 +1,7 @@
 #include "core/countdown.h"
 
 #include "core/localetexts.h"
+#include "core/services.h"
 
 #include <limits>
 
@@ -79,4 +80,65 @@ QString countDownTrayHint(bool workRunning, const QString& user, const QString& 
     return hint;
 }
 
+QString blinkText(const QString& shown, const QString& comment)
+{
+    if (!shown.isEmpty())
+        return QString();
+    return comment.isEmpty() ? QStringLiteral("Time is over.") : comment;
+}
+
 } // namespace hv
+
+CountDown::CountDown(Clock* clock, Beeper* beeper)
+    : m_clock(clock)
+    , m_beeper(beeper)
+{
+}
+
+int CountDown::tickInterval() const
+{
+    return m_phase == Phase::TimeOver ? TimeOverInterval : RunningInterval;
+}
+
+bool CountDown::inputComplete(
+    const QString& minutesText, const QString& hourText, const QString& minuteText)
+{
+    return !minutesText.isEmpty() || (!hourText.isEmpty() && !minuteText.isEmpty());
+}
+
+bool CountDown::Start(const QString& minutesText, const QString& hourText, const QString& minuteText)
+{
+    const QDateTime now = m_clock->now();
+    const std::optional<TDateTime> end = !minutesText.isEmpty()
+        ? hv::countDownEnd(minutesText, now)
+        : hv::alarmEnd(hourText, minuteText, now);
+    if (!end) {
+        if (m_beeper)
+            m_beeper->errorSound();
+        return false;
+    }
+    m_end = *end;
+    m_phase = Phase::Running;
+    return true;
+}
+
+CountDown::Tick CountDown::tick()
+{
+    Tick result;
+    if (m_phase == Phase::Running) {
+        // One reading of the clock: the text shown and the end test agree.
+        const QDateTime now = m_clock->now();
+        result.remaining = hv::remainingText(m_end, now);
+        if (m_end - hv::toDateTime(now) <= 0) {
+            m_phase = Phase::TimeOver;
+            result.timeUp = true;
+        }
+    } else {
+        // A tick that does not count down comes after the time was up.
+        if (m_beeper)
+            m_beeper->simpleBeep();
+    }
+    return result;
+}
+
+void CountDown::Stop() { m_phase = Phase::Stopped; }

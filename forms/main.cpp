@@ -78,6 +78,7 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
     , m_services(services)
     , m_optionsStorage(std::make_unique<OptionsStorage>(m_options, m_services))
     , m_soundPlayer(m_services.sound)
+    , m_countDown(m_services.clock, m_services.beeper)
 {
     setObjectName(QStringLiteral("formHourvane"));
     setWindowTitle(QStringLiteral("Hourvane"));
@@ -309,8 +310,9 @@ void TformHourvane::bindStorage()
     storage = std::make_unique<FormStorage>(
         m_services.settings, Settings::sectionOptions, /*active=*/true, /*hasPosition=*/true);
     storage->bindStringList(
-        QStringLiteral("slCountDownComment.Strings"), [this] { return slCountDownComment.items(); },
-        [this](const QStringList& lines) { slCountDownComment.setItems(lines); });
+        QStringLiteral("slCountDownComment.Strings"),
+        [this] { return m_countDown.slCountDownComment.items(); },
+        [this](const QStringList& lines) { m_countDown.slCountDownComment.setItems(lines); });
     storage->bindBool(
         QStringLiteral("mnServiceHourvane.Checked"),
         [this] { return mnServiceHourvane->isChecked(); },
@@ -376,7 +378,7 @@ void TformHourvane::FormActivate()
 
     PausedBySaver = false;
     WorkRunning = false;
-    CountDownRunning = false;
+    m_countDown.Stop();
     SecondsSinceSave = 0;
 
     if (formOptions)
@@ -458,7 +460,7 @@ void TformHourvane::SelectService(int n)
 void TformHourvane::UpdateTrayAnimation()
 {
     if (RxTray)
-        RxTray->setAnimated(WorkRunning || CountDownRunning);
+        RxTray->setAnimated(WorkRunning || m_countDown.CountDownRunning());
 }
 
 void TformHourvane::setTrayTip(const QString& text)
@@ -699,7 +701,7 @@ void TformHourvane::SaveWorkingTime(bool Force)
         return;
     const QString text = hv::timeText(RunningTotal());
     StatusBar1->setPanelText(1, text);
-    if (!CountDownRunning)
+    if (!m_countDown.CountDownRunning())
         setTrayTip(edUser->text() + QLatin1Char(' ') + text);
     // Ticks, not the clock, count the interval; nearbyint rounds halves to even.
     const bool intervalReached = std::nearbyint(SecondsSinceSave) == double(m_options.value(Option::edSaveTime) * 60);

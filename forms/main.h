@@ -5,6 +5,7 @@
 // main_countdown.cpp (the count-down and alarm service), main_reminders.cpp (health
 // reminders and the message popup), main_statistic.cpp (opening the statistics window).
 
+#include "core/countdown.h"
 #include "core/datetime.h"
 #include "core/options.h"
 #include "core/services.h"
@@ -152,9 +153,8 @@ public:
     bool edTimeAlarmMinuteKeyPress(int key);
     bool edTimeCountDownKeyPress(int key);
 
-    bool CountDownRunning = false;
-    TDateTime CountDownEnd = 0;
-    StringHolder slCountDownComment;
+    // The count-down and alarm (running, its end, the comment list).
+    CountDown& countDown() { return m_countDown; }
 
     QWidget* pFormCountDown = nullptr;
     QToolButton* SpeedButton2 = nullptr;
@@ -235,6 +235,7 @@ private:
     Options m_options;
     std::unique_ptr<OptionsStorage> m_optionsStorage;
     SoundFilePlayer m_soundPlayer;
+    CountDown m_countDown;
     std::unique_ptr<TformOptions> m_optionsDialog;
     std::unique_ptr<TformInputStrings> m_picker;
     std::unique_ptr<TFormMessage> m_popup;

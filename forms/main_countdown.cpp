@@ -6,7 +6,6 @@
 #include "controls/flatlook.h"
 #include "core/countdown.h"
 #include "core/localetexts.h"
-#include "core/traytip.h"
 #include "forms/colours.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
@@ -25,8 +24,6 @@
 
 namespace {
 
-constexpr int RunningInterval = 1000; // ms between ticks while a run counts down
-constexpr int TimeUpInterval = 600; // ms between beeps once the time is up
 constexpr int KeyEnter = 13;
 constexpr int KeyBackspace = 8;
 
@@ -204,7 +201,7 @@ void TformHourvane::buildCountDownPanel()
 
     TimerCountDown = new QTimer(this);
     TimerCountDown->setObjectName(QStringLiteral("TimerCountDown"));
-    TimerCountDown->setInterval(RunningInterval);
+    TimerCountDown->setInterval(CountDown::RunningInterval);
 
     setTabOrder(edTimeAlarmHour, edTimeAlarmMinute);
     setTabOrder(edTimeAlarmMinute, edTimeCountDown);
@@ -233,28 +230,29 @@ void TformHourvane::buildCountDownPanel()
 
 void TformHourvane::UpdateCountDownControls()
 {
-    if (CountDownRunning)
+    const bool running = m_countDown.CountDownRunning();
+    if (running)
         TimerCountDown->start();
     else
         TimerCountDown->stop();
 
-    const bool stopped = !CountDownRunning;
-    edTimeAlarmHour->setEnabled(stopped);
-    edTimeAlarmMinute->setEnabled(stopped);
-    edTimeCountDown->setEnabled(stopped);
-    btInputComment->setEnabled(stopped);
-    btCountDownStop->setEnabled(CountDownRunning);
+    edTimeAlarmHour->setEnabled(!running);
+    edTimeAlarmMinute->setEnabled(!running);
+    edTimeCountDown->setEnabled(!running);
+    btInputComment->setEnabled(!running);
+    btCountDownStop->setEnabled(running);
     if (mnCountDownStop)
-        mnCountDownStop->setEnabled(CountDownRunning);
+        mnCountDownStop->setEnabled(running);
 
     StatusBar2->setPanelText(0, edCountDownComment->text());
     UpdateTrayAnimation();
 
-    const bool complete = !edTimeCountDown->text().isEmpty()
-        || (!edTimeAlarmHour->text().isEmpty() && !edTimeAlarmMinute->text().isEmpty());
-    btCountDownStart->setEnabled(stopped && complete);
+    const bool canStart = !running
+        && CountDown::inputComplete(
+            edTimeCountDown->text(), edTimeAlarmHour->text(), edTimeAlarmMinute->text());
+    btCountDownStart->setEnabled(canStart);
     if (mnCountDownStart)
-        mnCountDownStart->setEnabled(stopped && complete);
+        mnCountDownStart->setEnabled(canStart);
 }
 
 void TformHourvane::edTimeAlarmHourChange()
@@ -320,21 +318,10 @@ bool TformHourvane::edTimeCountDownKeyPress(int key)
 
 void TformHourvane::btCountDownStartClick()
 {
-    const QDateTime now = services().clock->now();
-    std::optional<TDateTime> end;
-    if (!edTimeCountDown->text().isEmpty())
-        end = hv::countDownEnd(edTimeCountDown->text(), now);
-    else
-        end = hv::alarmEnd(edTimeAlarmHour->text(), edTimeAlarmMinute->text(), now);
-    if (!end) {
-        if (services().beeper)
-            services().beeper->errorSound();
+    // A refused input gives the error sound and changes nothing.
+    if (!m_countDown.Start(edTimeCountDown->text(), edTimeAlarmHour->text(), edTimeAlarmMinute->text()))
         return;
-    }
-    CountDownEnd = *end;
-
-    TimerCountDown->setInterval(RunningInterval);
-    CountDownRunning = true;
+    TimerCountDown->setInterval(m_countDown.tickInterval());
     UpdateCountDownControls();
 
     const QString comment = edCountDownComment->text();
@@ -350,19 +337,14 @@ void TformHourvane::mnCountDownStartClick()
 
 void TformHourvane::TimerCountDownTimer()
 {
-    if (CountDownRunning) {
-        const QDateTime now = services().clock->now();
-        const QString remaining = hv::remainingText(CountDownEnd, now);
-        const QString hint = hv::countDownTrayHint(WorkRunning, edUser->text(),
-            StatusBar1->panelText(1), edCountDownComment->text(), remaining);
-        if (RxTray)
-            RxTray->setToolTip(trayTipText(hint));
-        StatusBar2->setPanelText(1, remaining);
-
-        if (CountDownEnd - hv::toDateTime(now) <= 0) {
-            CountDownRunning = false;
+    if (m_countDown.CountDownRunning()) {
+        const CountDown::Tick tick = m_countDown.tick();
+        setTrayTip(hv::countDownTrayHint(WorkRunning, edUser->text(), StatusBar1->panelText(1),
+            edCountDownComment->text(), tick.remaining));
+        StatusBar2->setPanelText(1, tick.remaining);
+        if (tick.timeUp) {
             // The timer goes on at the faster pace: from here each tick beeps and blinks.
-            TimerCountDown->setInterval(TimeUpInterval);
+            TimerCountDown->setInterval(m_countDown.tickInterval());
             StatusBar2->setPanelText(0, QStringLiteral("Time is over."));
             UpdateTrayAnimation();
             mnRestoreClick();
@@ -371,20 +353,15 @@ void TformHourvane::TimerCountDownTimer()
     }
 
     SelectService(2);
-    if (services().beeper)
-        services().beeper->simpleBeep();
+    m_countDown.tick(); // the simple beep
     StatusBar2->setSimplePanel(true);
-    if (!StatusBar2->simpleText().isEmpty()) {
-        StatusBar2->setSimpleText(QString());
-    } else {
-        const QString comment = edCountDownComment->text();
-        StatusBar2->setSimpleText(comment.isEmpty() ? QStringLiteral("Time is over.") : comment);
-    }
+    StatusBar2->setSimpleText(
+        hv::blinkText(StatusBar2->simpleText(), edCountDownComment->text()));
 }
 
 void TformHourvane::btCountDownStopClick()
 {
-    CountDownRunning = false;
+    m_countDown.Stop();
     UpdateCountDownControls();
     StatusBar2->setSimplePanel(false);
     StatusBar2->setPanelText(0, edCountDownComment->text());
@@ -394,10 +371,10 @@ void TformHourvane::btCountDownStopClick()
 void TformHourvane::btInputCommentClick()
 {
     TformInputStrings* strings = picker();
-    const QString comment
-        = strings->PickString(QStringLiteral("Enter Comment"), slCountDownComment.items(), true);
+    const QString comment = strings->PickString(
+        QStringLiteral("Enter Comment"), m_countDown.slCountDownComment.items(), true);
     edCountDownComment->setText(comment);
     if (!comment.isEmpty())
-        slCountDownComment.setItems(strings->items());
+        m_countDown.slCountDownComment.setItems(strings->items());
     StatusBar2->setPanelText(0, comment);
 }

@@ -1,4 +1,6 @@
 #include "core/countdown.h"
+#include "core/localetexts.h"
+#include "tests/support/fakes.h"
 
 #include <QTest>
 
@@ -25,6 +27,11 @@ private Q_SLOTS:
     void remaining();
     void trayHint_data();
     void trayHint();
+    void startModel_data();
+    void startModel();
+    void runToTimeOverAndStop();
+    void blink_data();
+    void blink();
 };
 
 void TestCountDown::wholeNumber_data()
@@ -181,6 +188,94 @@ void TestCountDown::trayHint()
     QCOMPARE(hv::countDownTrayHint(workRunning, QStringLiteral("anna"), QStringLiteral("2:15:07"),
                  comment, QStringLiteral("0:04:12")),
         hint);
+}
+
+void TestCountDown::startModel_data()
+{
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<qint64>("msToEnd"); // -1: refused
+    // clang-format off
+    QTest::newRow("count-down")                << "5"   << ""   << ""   << qint64(300000);
+    QTest::newRow("minutes win over an alarm") << "1"   << "15" << "00" << qint64(60000);
+    QTest::newRow("alarm in 40 s")             << ""    << "14" << "31" << qint64(40000);
+    QTest::newRow("256 minutes refused")       << "256" << ""   << ""   << qint64(-1);
+    QTest::newRow("hour 24 refused")           << ""    << "24" << "0"  << qint64(-1);
+    QTest::newRow("empty alarm refused")       << ""    << "14" << ""   << qint64(-1);
+    // clang-format on
+}
+
+void TestCountDown::startModel()
+{
+    QFETCH(QString, minutes);
+    QFETCH(QString, hour);
+    QFETCH(QString, minute);
+    QFETCH(qint64, msToEnd);
+    FakeClock clock(At143020);
+    FakeBeeper beeper;
+    CountDown countDown(&clock, &beeper);
+    const bool accepted = msToEnd >= 0;
+    QCOMPARE(countDown.Start(minutes, hour, minute), accepted);
+    QCOMPARE(countDown.CountDownRunning(), accepted);
+    QCOMPARE(beeper.sounds, accepted ? QStringList() : QStringList { QStringLiteral("error") });
+    if (accepted)
+        QCOMPARE(hv::roundToMs(countDown.CountDownEnd() - hv::toDateTime(At143020)), msToEnd);
+    else
+        QCOMPARE(countDown.phase(), CountDown::Phase::Stopped);
+}
+
+void TestCountDown::runToTimeOverAndStop()
+{
+    FakeClock clock(At143020);
+    FakeBeeper beeper;
+    CountDown countDown(&clock, &beeper);
+    QVERIFY(countDown.Start(QStringLiteral("1"), QString(), QString()));
+    QCOMPARE(countDown.tickInterval(), 1000);
+    clock.advanceMs(59000);
+    CountDown::Tick tick = countDown.tick();
+    QCOMPARE(tick.remaining, hv::timeText(1 / hv::SecsPerDay));
+    QVERIFY(!tick.timeUp);
+    QVERIFY(countDown.CountDownRunning());
+    clock.advanceMs(1000);
+    tick = countDown.tick();
+    QCOMPARE(tick.remaining, hv::timeText(0));
+    QVERIFY(tick.timeUp);
+    QCOMPARE(countDown.phase(), CountDown::Phase::TimeOver);
+    QCOMPARE(countDown.tickInterval(), 600);
+    QVERIFY(beeper.sounds.isEmpty());
+    // From now on each tick beeps, until Stop.
+    tick = countDown.tick();
+    QVERIFY(tick.remaining.isEmpty() && !tick.timeUp);
+    countDown.tick();
+    QCOMPARE(beeper.sounds, QStringList(2, QStringLiteral("beep")));
+    countDown.Stop();
+    QCOMPARE(countDown.phase(), CountDown::Phase::Stopped);
+    QCOMPARE(countDown.tickInterval(), 1000);
+}
+
+void TestCountDown::blink_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("text goes") << "Tea"
+                               << "Tea"
+                               << "";
+    QTest::newRow("comment comes") << ""
+                                   << "Tea"
+                                   << "Tea";
+    QTest::newRow("without comment") << ""
+                                     << ""
+                                     << "Time is over.";
+}
+
+void TestCountDown::blink()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, comment);
+    QFETCH(QString, next);
+    QCOMPARE(hv::blinkText(shown, comment), next);
 }
 
 QTEST_APPLESS_MAIN(TestCountDown)

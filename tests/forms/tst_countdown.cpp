@@ -180,7 +180,7 @@ void TestCountDownPanel::startEnabled()
     // Enter in the minute field starts only what Start could.
     w->edTimeAlarmMinute->setFocus();
     QTest::keyClick(w->edTimeAlarmMinute, Qt::Key_Return);
-    QCOMPARE(w->CountDownRunning, starts);
+    QCOMPARE(w->countDown().CountDownRunning(), starts);
     // Only a start refused for its input sounds the error.
     QCOMPARE(beeper.sounds.size(), enabled && !starts ? 1 : 0);
 }
@@ -199,7 +199,7 @@ void TestCountDownPanel::keys()
 
     // Start is not possible yet: Enter goes to the field.
     QTest::keyClick(w->edTimeAlarmMinute, Qt::Key_Return);
-    QVERIFY(!w->CountDownRunning);
+    QVERIFY(!w->countDown().CountDownRunning());
     QCOMPARE(minuteEnter.count(), 1);
 
     QTest::keyClicks(w->edTimeAlarmMinute, "5");
@@ -212,16 +212,16 @@ void TestCountDownPanel::keys()
 
     QTest::keyClicks(w->edTimeAlarmMinute, "45");
     QTest::keyClick(w->edTimeAlarmMinute, Qt::Key_Enter);
-    QVERIFY(w->CountDownRunning);
+    QVERIFY(w->countDown().CountDownRunning());
     QCOMPARE(minuteEnter.count(), 1);
     w->btCountDownStopClick();
 
     QSignalSpy countDownEnter(w->edTimeCountDown, &QLineEdit::returnPressed);
     w->edTimeCountDown->setText(QStringLiteral("3"));
     QTest::keyClick(w->edTimeCountDown, Qt::Key_Return);
-    QVERIFY(w->CountDownRunning);
+    QVERIFY(w->countDown().CountDownRunning());
     QCOMPARE(countDownEnter.count(), 0);
-    QCOMPARE(hv::roundToMs(w->CountDownEnd - hv::toDateTime(Start)), qint64(180000));
+    QCOMPARE(hv::roundToMs(w->countDown().CountDownEnd() - hv::toDateTime(Start)), qint64(180000));
 }
 
 void TestCountDownPanel::badInput_data()
@@ -250,7 +250,7 @@ void TestCountDownPanel::badInput()
     QVERIFY(w->btCountDownStart->isEnabled());
     QTest::mouseClick(w->btCountDownStart, Qt::LeftButton);
     QCOMPARE(beeper.sounds, QStringList { QStringLiteral("error") });
-    QVERIFY(!w->CountDownRunning);
+    QVERIFY(!w->countDown().CountDownRunning());
     QVERIFY(!w->TimerCountDown->isActive());
     QVERIFY(w->edTimeCountDown->isEnabled() && w->btCountDownStart->isEnabled());
     QCOMPARE(panel(0), QStringLiteral("Tea"));
@@ -282,7 +282,7 @@ void TestCountDownPanel::runShowsRemainingTime()
     w->edCountDownComment->setText(comment);
     w->edTimeCountDown->setText(QStringLiteral("5"));
     w->btCountDownStartClick();
-    QVERIFY(w->CountDownRunning);
+    QVERIFY(w->countDown().CountDownRunning());
     QVERIFY(w->TimerCountDown->isActive());
     QCOMPARE(w->TimerCountDown->interval(), 1000);
     QCOMPARE(panel(0), startText);
@@ -301,7 +301,7 @@ void TestCountDownPanel::runShowsRemainingTime()
     w->WorkRunning = false;
     QCOMPARE(tray.tip, hint);
     QCOMPARE(panel(1), QStringLiteral("00:04:12"));
-    QVERIFY(w->CountDownRunning);
+    QVERIFY(w->countDown().CountDownRunning());
 }
 
 void TestCountDownPanel::alarmRingsAtItsMinute()
@@ -310,11 +310,11 @@ void TestCountDownPanel::alarmRingsAtItsMinute()
     w->btCountDownStartClick();
     clock->advanceMs(39000);
     w->TimerCountDownTimer();
-    QVERIFY(w->CountDownRunning);
+    QVERIFY(w->countDown().CountDownRunning());
     QCOMPARE(panel(1), QStringLiteral("00:00:01"));
     clock->advanceMs(1000);
     w->TimerCountDownTimer();
-    QVERIFY(!w->CountDownRunning);
+    QVERIFY(!w->countDown().CountDownRunning());
     QCOMPARE(panel(0), QStringLiteral("Time is over."));
 }
 
@@ -327,7 +327,7 @@ void TestCountDownPanel::timeUpRestoresOnceAndBlinks()
 
     clock->advanceMs(1000);
     w->TimerCountDownTimer();
-    QVERIFY(!w->CountDownRunning);
+    QVERIFY(!w->countDown().CountDownRunning());
     QVERIFY(w->TimerCountDown->isActive());
     QCOMPARE(w->TimerCountDown->interval(), 600);
     QCOMPARE(panel(0), QStringLiteral("Time is over."));
@@ -364,7 +364,7 @@ void TestCountDownPanel::stopFromTimeUp()
     QCOMPARE(w->StatusBar2->simpleText(), QStringLiteral("Tea"));
 
     QTest::mouseClick(w->btCountDownStop, Qt::LeftButton);
-    QVERIFY(!w->CountDownRunning);
+    QVERIFY(!w->countDown().CountDownRunning());
     QVERIFY(!w->TimerCountDown->isActive());
     QVERIFY(!w->StatusBar2->simplePanel());
     QCOMPARE(panel(0), QStringLiteral("Tea"));
@@ -381,10 +381,10 @@ void TestCountDownPanel::stopWhileRunning()
 {
     w->edTimeCountDown->setText(QStringLiteral("10"));
     w->mnCountDownStartClick();
-    QVERIFY(w->CountDownRunning);
+    QVERIFY(w->countDown().CountDownRunning());
     QVERIFY(tray.animated);
     w->mnCountDownStop->trigger();
-    QVERIFY(!w->CountDownRunning);
+    QVERIFY(!w->countDown().CountDownRunning());
     QVERIFY(!w->TimerCountDown->isActive());
     QVERIFY(!tray.animated);
     QCOMPARE(panel(1), QStringLiteral("Stopped"));
@@ -394,14 +394,14 @@ void TestCountDownPanel::trayStartSelectsService()
 {
     w->SelectService(1);
     w->mnCountDownStart->trigger();
-    QVERIFY(w->CountDownRunning);
+    QVERIFY(w->countDown().CountDownRunning());
     QVERIFY(w->mnServiceCountDown->isChecked());
     QVERIFY(w->pFormCountDown->isVisibleTo(w.get()));
 }
 
 void TestCountDownPanel::commentPicker()
 {
-    w->slCountDownComment.setItems({ QStringLiteral("Tea"), QStringLiteral("coffee") });
+    w->countDown().slCountDownComment.setItems({ QStringLiteral("Tea"), QStringLiteral("coffee") });
 
     // A new comment joins the list; one equal but for letter case does not.
     pick(
@@ -416,7 +416,7 @@ void TestCountDownPanel::commentPicker()
     QVERIFY(m_scriptRan && !m_leftOpen);
     QCOMPARE(w->edCountDownComment->text(), QStringLiteral("Lunch"));
     QCOMPARE(panel(0), QStringLiteral("Lunch"));
-    QCOMPARE(w->slCountDownComment.items(),
+    QCOMPARE(w->countDown().slCountDownComment.items(),
         (QStringList { QStringLiteral("coffee"), QStringLiteral("Lunch"), QStringLiteral("Tea") }));
 
     pick(
@@ -426,7 +426,7 @@ void TestCountDownPanel::commentPicker()
         },
         [this] { w->btInputCommentClick(); });
     QCOMPARE(w->edCountDownComment->text(), QStringLiteral("TEA"));
-    QCOMPARE(w->slCountDownComment.count(), 3);
+    QCOMPARE(w->countDown().slCountDownComment.count(), 3);
 
     // A deletion is kept when a comment is taken.
     pick(
@@ -443,13 +443,13 @@ void TestCountDownPanel::commentPicker()
         [this] { w->btInputCommentClick(); });
     QVERIFY(!m_leftOpen);
     QCOMPARE(w->edCountDownComment->text(), QStringLiteral("Lunch"));
-    QCOMPARE(w->slCountDownComment.items(),
+    QCOMPARE(w->countDown().slCountDownComment.items(),
         (QStringList { QStringLiteral("Lunch"), QStringLiteral("Tea") }));
 }
 
 void TestCountDownPanel::commentCancelRemovesComment()
 {
-    w->slCountDownComment.setItems({ QStringLiteral("Tea"), QStringLiteral("coffee") });
+    w->countDown().slCountDownComment.setItems({ QStringLiteral("Tea"), QStringLiteral("coffee") });
     w->edCountDownComment->setText(QStringLiteral("Tea"));
     w->btCountDownStopClick();
     QCOMPARE(panel(0), QStringLiteral("Tea"));
@@ -469,7 +469,7 @@ void TestCountDownPanel::commentCancelRemovesComment()
     QCOMPARE(w->edCountDownComment->text(), QString());
     QCOMPARE(panel(0), QString());
     // Without a comment the picker's deletions are not kept.
-    QCOMPARE(w->slCountDownComment.count(), 2);
+    QCOMPARE(w->countDown().slCountDownComment.count(), 2);
 
     // A run without a comment says so.
     w->edTimeCountDown->setText(QStringLiteral("1"));
