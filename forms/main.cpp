@@ -79,7 +79,25 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
     , m_optionsStorage(std::make_unique<OptionsStorage>(m_options, m_services))
     , m_soundPlayer(m_services.sound)
     , m_countDown(m_services.clock, m_services.beeper)
+    , m_counter(m_services.clock, m_services.screenSaver, m_options)
 {
+    m_counter.onDayLoaded = [this] { showDayTotal(); };
+    m_counter.onRunningTotal = [this](const QString& text) { showRunningTotal(text); };
+    m_counter.onSaved = [this] { repaintStatisticGrid(); };
+    m_counter.onStarted = [this] { workStarted(); };
+    m_counter.onStopped = [this] { UpdateWorkControls(); };
+    m_counter.onReminders = [this] {
+        TimerErrorScope scope(ErrorSource::Reminder);
+        CheckReminders();
+    };
+    // The tick runs inside its timer's handler, where a modal box would stop the timer until
+    // the user closed it: each error of the tick goes to a box that does not wait, one box
+    // per source.
+    m_counter.onTickError = [](WorkingTimeCounter::TickPart part, const QString& message) {
+        showTimerErrorBox(part == WorkingTimeCounter::TickPart::Save ? ErrorSource::Save
+                                                                     : ErrorSource::Reminder,
+            message);
+    };
     setObjectName(QStringLiteral("formHourvane"));
     setWindowTitle(QStringLiteral("Hourvane"));
     setHelpContext(this, HelpContext::MainWindow);
@@ -376,22 +394,16 @@ void TformHourvane::FormActivate()
         logon.clear();
     edUser->setText(logon);
 
-    PausedBySaver = false;
-    WorkRunning = false;
+    m_counter.reset();
     m_countDown.Stop();
-    SecondsSinceSave = 0;
 
     if (formOptions)
         formOptions->RestoreOptions();
     else
         m_optionsStorage->RestoreStorage();
 
-    LogFileName = timeLogPathFor(m_services.executablePath);
-    if (QFileInfo::exists(LogFileName))
-        sl.load(LogFileName); // a failure ends the start-up here, shown by the caller
-
-    for (int i = 0; i < sl.count(); ++i)
-        slUsers.add(TimeLog::userOfLine(sl.line(i)));
+    // A log that cannot be read ends the start-up here, shown by the caller.
+    m_counter.OpenLog(timeLogPathFor(m_services.executablePath));
 
     LoadUserDay();
     UpdateWorkControls();
@@ -416,10 +428,7 @@ void TformHourvane::HideApplicationWindow()
 bool TformHourvane::FormCloseQuery()
 {
     try {
-        SaveWorkingTime(true);
-        // Stopped by a pause whose save failed: that count is only in memory.
-        if (sl.hasUnsavedWrites())
-            sl.save(LogFileName);
+        m_counter.saveAtClose();
     } catch (...) {
         // Closing is never refused; the time since the last successful save is lost.
     }
@@ -460,7 +469,7 @@ void TformHourvane::SelectService(int n)
 void TformHourvane::UpdateTrayAnimation()
 {
     if (RxTray)
-        RxTray->setAnimated(WorkRunning || m_countDown.CountDownRunning());
+        RxTray->setAnimated(m_counter.WorkRunning() || m_countDown.CountDownRunning());
 }
 
 void TformHourvane::setTrayTip(const QString& text)
@@ -601,182 +610,64 @@ QRect TformHourvane::workAreaAt(const QPoint& windowCentre) const
 
 // ---- Working-time counting -----------------------------------------------------------------
 
-TDateTime TformHourvane::RunningTotal() const
-{
-    const qint64 elapsed = m_services.clock->monotonicMs() - BaseMonotonicMs;
-    return BaseTotal + double(std::max<qint64>(elapsed, 0)) / hv::MsPerDay;
-}
+void TformHourvane::LoadUserDay() { m_counter.LoadUserDay(); }
 
-void TformHourvane::LoadUserDay()
+void TformHourvane::showDayTotal()
 {
-    BaseTime = hv::toDateTime(m_services.clock->now());
-    BaseDay = BaseTime;
-    BaseMonotonicMs = m_services.clock->monotonicMs();
-    BaseTotal = 0;
-    BaseProblem.clear();
-    StatusBar1->setPanelText(1, QString());
-    StatusBar1->panel(1)->setToolTip(QString());
-
-    const QString user = edUser->text();
-    if (user.isEmpty())
-        return;
-    const QString key = hv::dayKey(user, BaseDay);
-    try {
-        try {
-            if (!LogFileName.isEmpty())
-                sl.load(LogFileName); // a missing file leaves the log as it is
-        } catch (const std::exception&) {
-            // This copy's own count of the day, kept in memory since its save failed (a
-            // pause under the screen saver), goes on without the file.
-            if (!sl.hasUnsavedWrite(key))
-                throw;
-        }
-        const QString value = sl.readValue(key);
-        if (!value.isEmpty())
-            BaseTotal = hv::parseTimeText(value);
-    } catch (const std::exception& e) {
-        // No box while a name is typed; Start refuses and names the problem.
-        BaseTotal = 0;
-        BaseProblem = errorText(e);
-        StatusBar1->panel(1)->setToolTip(BaseProblem);
-        return;
-    }
-    StatusBar1->setPanelText(1, hv::timeText(BaseTotal));
+    StatusBar1->setPanelText(1, m_counter.dayTotalText());
+    StatusBar1->panel(1)->setToolTip(m_counter.BaseProblem());
 }
 
 void TformHourvane::UpdateWorkControls()
 {
+    const bool running = m_counter.WorkRunning();
     QPalette editPalette = edUser->palette();
     const QPalette system = QApplication::palette(edUser);
     const QColor base
-        = WorkRunning ? QColor(192, 192, 192) : system.color(QPalette::Active, QPalette::Base);
+        = running ? QColor(192, 192, 192) : system.color(QPalette::Active, QPalette::Base);
     editPalette.setColor(QPalette::Base, base);
     // The silver stays in a dark theme too, so its light text turns black there.
     editPalette.setColor(QPalette::Text,
         Colours::readable(system.color(QPalette::Active, QPalette::Text), base, Qt::black));
     edUser->setPalette(editPalette);
-    edUser->setReadOnly(WorkRunning);
-    btStop->setEnabled(WorkRunning);
-    mnStop->setEnabled(WorkRunning);
-    const bool canStart = !edUser->text().isEmpty() && !WorkRunning;
+    edUser->setReadOnly(running);
+    btStop->setEnabled(running);
+    mnStop->setEnabled(running);
+    const bool canStart = !edUser->text().isEmpty() && !running;
     btStart->setEnabled(canStart);
     mnStart->setEnabled(canStart);
     UpdateTrayAnimation();
 }
 
-void TformHourvane::btStartClick()
+void TformHourvane::btStartClick() { m_counter.Start(); }
+
+void TformHourvane::workStarted()
 {
-    // A second Start would take a new base and drop the time counted since the last save.
-    if (WorkRunning)
-        return;
-    const QString user = edUser->text();
-    if (user.isEmpty())
-        return;
-    // The text before a line's first "=" is its key: such a name could never be found again.
-    if (user.contains(QLatin1Char('=')))
-        throw HvError(QStringLiteral("A user name cannot contain \"=\""));
-    slUsers.add(user);
-    LoadUserDay();
-    if (!BaseProblem.isEmpty())
-        throw HvError(QStringLiteral("Counting cannot start for \"%1\": %2. The time log is left "
-                                     "as it is; repair or move the file and press Start again")
-                          .arg(user, BaseProblem));
-    WorkRunning = true;
     UpdateWorkControls();
     Button1->setFocus();
     if (m_options.value(Option::cbAutoHide))
         mnHideClick();
 }
 
-void TformHourvane::btStopClick()
-{
-    SaveWorkingTime(true);
-    WorkRunning = false;
-    UpdateWorkControls();
-}
+void TformHourvane::btStopClick() { m_counter.Stop(); }
 
-void TformHourvane::SaveWorkingTime(bool Force)
+void TformHourvane::SaveWorkingTime(bool Force) { m_counter.SaveWorkingTime(Force); }
+
+void TformHourvane::showRunningTotal(const QString& text)
 {
-    if (!WorkRunning || edUser->text().isEmpty())
-        return;
-    const QString text = hv::timeText(RunningTotal());
     StatusBar1->setPanelText(1, text);
+    // While the count-down runs, it sets the tip.
     if (!m_countDown.CountDownRunning())
         setTrayTip(edUser->text() + QLatin1Char(' ') + text);
-    // Ticks, not the clock, count the interval; nearbyint rounds halves to even.
-    const bool intervalReached = std::nearbyint(SecondsSinceSave) == double(m_options.value(Option::edSaveTime) * 60);
-    if (Force || intervalReached) {
-        SecondsSinceSave = 0;
-        sl.writeValue(hv::dayKey(edUser->text(), BaseDay), text);
-        sl.save(LogFileName);
-        repaintStatisticGrid();
-    }
 }
 
-void TformHourvane::TimerHourvaneTimer()
-{
-    // The tick runs inside its timer's handler, where a modal box would stop the timer until
-    // the user closed it. So each error of the tick goes to a box that does not wait, one box
-    // per source (runGuardedTimer), and the parts of the tick do not depend on one another:
-    // a failed save neither silences a reminder nor keeps the screen saver from pausing.
-    if (WorkRunning) {
-        SecondsSinceSave += 0.5;
-        if (SecondsSinceSave == std::nearbyint(SecondsSinceSave))
-            runGuardedTimer(ErrorSource::Save, [this] { SaveWorkingTime(false); });
-        runGuardedTimer(ErrorSource::Reminder, [this] { CheckReminders(); });
-    } else if (sl.hasUnsavedWrites() && ++m_unsavedTicks >= m_options.value(Option::edSaveTime) * 120) {
-        // Stopped by a pause whose save failed: the count waits in memory, and is tried
-        // again once per save interval, as counting would.
-        m_unsavedTicks = 0;
-        runGuardedTimer(ErrorSource::Save, [this] {
-            sl.save(LogFileName);
-            repaintStatisticGrid();
-        });
-    }
-    try {
-        // With the pause option off the screen saver never pauses counting; a pause that
-        // is still pending when it is turned off ends as if the saver had gone.
-        if (m_options.value(Option::cbPauseScreenSaver) && IsScreenSaverRunning()) {
-            if (WorkRunning) {
-                PausedBySaver = true;
-                stopForScreenSaver();
-            }
-        } else {
-            if (!WorkRunning && PausedBySaver)
-                btStartClick();
-            PausedBySaver = false;
-        }
-    } catch (...) {
-        // The check never shows a box: the next tick, half a second later, tries again.
-    }
-}
+void TformHourvane::TimerHourvaneTimer() { m_counter.Tick(); }
 
-void TformHourvane::stopForScreenSaver()
-{
-    // Time under the screen saver is not work: counting stops even when the save fails. Its
-    // total then stays in the in-memory log (SaveWorkingTime writes it there before saving),
-    // where a reload keeps it, and the next save that succeeds stores it: the retry on the
-    // save interval, a save of the next counting run, or closing.
-    QString failure;
-    try {
-        SaveWorkingTime(true);
-    } catch (const std::exception& e) {
-        failure = errorText(e);
-    }
-    WorkRunning = false;
-    m_unsavedTicks = 0;
-    UpdateWorkControls();
-    if (!failure.isEmpty())
-        showTimerErrorBox(ErrorSource::Save, failure);
-}
-
-bool TformHourvane::IsScreenSaverRunning()
-{
-    return m_services.screenSaver && m_services.screenSaver->isRunning();
-}
+bool TformHourvane::IsScreenSaverRunning() { return m_counter.IsScreenSaverRunning(); }
 
 void TformHourvane::edUserChange()
 {
+    m_counter.setUser(edUser->text());
     UpdateWorkControls();
     LoadUserDay();
 }

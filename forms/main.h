@@ -10,6 +10,7 @@
 #include "core/options.h"
 #include "core/services.h"
 #include "core/timelog.h"
+#include "core/workingtime.h"
 
 #include <QWidget>
 #include <memory>
@@ -107,19 +108,10 @@ public:
     void edUserChange();
     void edUserKeyPress(int key);
     void imSelectUserClick();
-    // The running day total in days: BaseTotal plus the monotonic time since BaseTime.
-    TDateTime RunningTotal() const;
-
-    QString LogFileName;
-    TimeLog sl;
-    StringHolder slUsers;
-    bool WorkRunning = false;
-    bool PausedBySaver = false;
-    TDateTime BaseTime = 0; // wall clock at the counting base (names nothing; kept for display)
-    TDateTime BaseTotal = 0;
-    TDateTime BaseDay = 0; // its date names the day the running count belongs to
-    qint64 BaseMonotonicMs = 0; // monotonic reading taken with BaseTime
-    double SecondsSinceSave = 0;
+    // The working-time counter: its state (WorkRunning, BaseTotal, SecondsSinceSave, ...),
+    // the time log `sl` and the known users `slUsers`. The handlers above forward to it.
+    WorkingTimeCounter& counter() { return m_counter; }
+    const WorkingTimeCounter& counter() const { return m_counter; }
 
     QWidget* pFormHourvane = nullptr;
     QLabel* imSelectUser = nullptr;
@@ -204,10 +196,6 @@ private:
 
     // --- Shell details (main.cpp) -----------------------------------------------------------
 public:
-    // Why the current user's stored total of the day could not be read at the last
-    // LoadUserDay; empty when it was read or there was none. Start refuses while it is set,
-    // so an unreadable total is never overwritten by a count from zero.
-    QString BaseProblem;
     // The time log beside the executable where that folder is writable, otherwise in the
     // user's data folder (created on demand).
     static QString timeLogPathFor(const QString& executablePath);
@@ -228,14 +216,15 @@ private:
     void keepWithinReach();
     // Asks an open statistics window to repaint its calendar; its errors are ignored.
     void repaintStatisticGrid();
-    // The Stop action of the screen-saver check: counting stops even when its save fails.
-    void stopForScreenSaver();
-    // Ticks since a pause whose save failed, or since the last try to store that count.
-    int m_unsavedTicks = 0;
+    // What the counter's hooks show and do.
+    void showDayTotal();
+    void showRunningTotal(const QString& text);
+    void workStarted();
     Options m_options;
     std::unique_ptr<OptionsStorage> m_optionsStorage;
     SoundFilePlayer m_soundPlayer;
     CountDown m_countDown;
+    WorkingTimeCounter m_counter;
     std::unique_ptr<TformOptions> m_optionsDialog;
     std::unique_ptr<TformInputStrings> m_picker;
     std::unique_ptr<TFormMessage> m_popup;

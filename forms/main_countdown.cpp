@@ -339,7 +339,7 @@ void TformHourvane::TimerCountDownTimer()
 {
     if (m_countDown.CountDownRunning()) {
         const CountDown::Tick tick = m_countDown.tick();
-        setTrayTip(hv::countDownTrayHint(WorkRunning, edUser->text(), StatusBar1->panelText(1),
+        setTrayTip(hv::countDownTrayHint(m_counter.WorkRunning(), edUser->text(), StatusBar1->panelText(1),
             edCountDownComment->text(), tick.remaining));
         StatusBar2->setPanelText(1, tick.remaining);
         if (tick.timeUp) {

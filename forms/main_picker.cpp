@@ -7,14 +7,15 @@
 
 void TformHourvane::imSelectUserClick()
 {
-    if (WorkRunning)
+    if (m_counter.WorkRunning())
         return;
-    const QString picked = picker()->PickString(QStringLiteral("Choose User"), slUsers.items(), false);
+    const QString picked
+        = picker()->PickString(QStringLiteral("Choose User"), m_counter.slUsers.items(), false);
     // The tray stays usable while the picker is open: a Start from there makes this pick too
     // late, since a new name would take a new counting base and drop the running count.
-    if (WorkRunning)
+    if (m_counter.WorkRunning())
         return;
     edUser->setText(picked);
     if (!edUser->text().isEmpty())
-        slUsers.add(edUser->text());
+        m_counter.slUsers.add(edUser->text());
 }

@@ -19,7 +19,8 @@ void TformHourvane::CheckReminders()
 
     QString sound;
     QString message;
-    switch (hv::reminderToFire(RunningTotal(), SecondsSinceSave, m_options.reminders())) {
+    switch (hv::reminderToFire(
+        m_counter.RunningTotal(), m_counter.SecondsSinceSave(), m_options.reminders())) {
     case Reminder::None:
         return;
     case Reminder::Break:

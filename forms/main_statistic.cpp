@@ -26,13 +26,13 @@ void TformHourvane::btStatisticClick()
 
     // Owned here rather than by a parent window, so that it is destroyed and formStatistic
     // cleared however the opening ends.
-    auto form = std::make_unique<TformStatistic>(services(), &sl);
+    auto form = std::make_unique<TformStatistic>(services(), &m_counter.sl);
     formStatistic = form.get();
     struct ClearReference
     {
         ~ClearReference() { formStatistic = nullptr; }
     } clearReference;
 
-    form->prepareOpening(slUsers.items(), edUser->text());
+    form->prepareOpening(m_counter.slUsers.items(), edUser->text());
     execModal(form.get());
 }

@@ -294,11 +294,14 @@ void TestCountDownPanel::runShowsRemainingTime()
     QVERIFY(tray.animated);
 
     w->edUser->setText(QStringLiteral("anna"));
+    if (working) {
+        w->options().setValue(Option::cbAutoHide, false);
+        w->btStartClick(); // counting, without a time log
+        QVERIFY(w->counter().WorkRunning());
+    }
     w->StatusBar1->setPanelText(1, QStringLiteral("02:15:07"));
-    w->WorkRunning = working;
     clock->advanceMs(48000);
     w->TimerCountDownTimer();
-    w->WorkRunning = false;
     QCOMPARE(tray.tip, hint);
     QCOMPARE(panel(1), QStringLiteral("00:04:12"));
     QVERIFY(w->countDown().CountDownRunning());
@@ -479,7 +482,7 @@ void TestCountDownPanel::commentCancelRemovesComment()
 
 void TestCountDownPanel::userPicker()
 {
-    w->slUsers.setItems({ QStringLiteral("bob"), QStringLiteral("anna") });
+    w->counter().slUsers.setItems({ QStringLiteral("bob"), QStringLiteral("anna") });
 
     // The list has the focus at the first opening: Ok takes its first entry.
     pick(
@@ -501,22 +504,23 @@ void TestCountDownPanel::userPicker()
         },
         [this] { w->imSelectUserClick(); });
     QCOMPARE(w->edUser->text(), QStringLiteral("carl"));
-    QCOMPARE(w->slUsers.items(),
+    QCOMPARE(w->counter().slUsers.items(),
         (QStringList { QStringLiteral("anna"), QStringLiteral("bob"), QStringLiteral("carl") }));
     QVERIFY(w->btStart->isEnabled());
 
     pick([](TformInputStrings& d) { QTest::mouseClick(d.btStop, Qt::LeftButton); },
         [this] { w->imSelectUserClick(); });
     QCOMPARE(w->edUser->text(), QString());
-    QCOMPARE(w->slUsers.count(), 3);
+    QCOMPARE(w->counter().slUsers.count(), 3);
     QVERIFY(!w->btStart->isEnabled());
 
     // While counting the picker does not open.
     w->edUser->setText(QStringLiteral("anna"));
-    w->WorkRunning = true;
+    w->options().setValue(Option::cbAutoHide, false);
+    w->btStartClick();
+    QVERIFY(w->counter().WorkRunning());
     picker->setWindowTitle(QString());
     w->imSelectUserClick();
-    w->WorkRunning = false;
     QCOMPARE(picker->windowTitle(), QString());
     QCOMPARE(w->edUser->text(), QStringLiteral("anna"));
 }

@@ -122,16 +122,16 @@ void TestMainCounting::timerTicks(int seconds)
 void TestMainCounting::startUpWithoutLog()
 {
     startUp();
-    QCOMPARE(w->LogFileName, dir->filePath(QStringLiteral("hourvane.txt")));
+    QCOMPARE(w->counter().LogFileName(), dir->filePath(QStringLiteral("hourvane.txt")));
     QCOMPARE(w->edUser->text(), QStringLiteral("tester"));
-    QCOMPARE(w->slUsers.count(), 0);
+    QCOMPARE(w->counter().slUsers.count(), 0);
     QCOMPARE(shown(), QStringLiteral("00:00:00"));
-    QVERIFY(!w->WorkRunning);
+    QVERIFY(!w->counter().WorkRunning());
     QVERIFY(w->btStart->isEnabled());
     QVERIFY(!w->btStop->isEnabled());
     QVERIFY(w->mnStart->isEnabled());
     QVERIFY(!w->mnStop->isEnabled());
-    QVERIFY(!QFile::exists(w->LogFileName)); // nothing is written before a Start
+    QVERIFY(!QFile::exists(w->counter().LogFileName())); // nothing is written before a Start
     QVERIFY(errors.isEmpty());
 }
 
@@ -141,7 +141,7 @@ void TestMainCounting::startUpCollectsUsers()
         + "\r\n" + key(Day1, QStringLiteral("mary ann")).toUtf8() + "=00:10:00\r\n"
         + "Bob other=02:00:00\r\n" + key(Day1).toUtf8() + "=02:15:07\r\n");
     startUp();
-    QCOMPARE(w->slUsers.items(),
+    QCOMPARE(w->counter().slUsers.items(),
         QStringList({ QString(), QStringLiteral("bob"), QStringLiteral("mary"),
             QStringLiteral("tester") }));
     QCOMPARE(shown(), QStringLiteral("02:15:07"));
@@ -166,7 +166,7 @@ void TestMainCounting::logonNameLimit()
     startUp();
     QCOMPARE(w->edUser->text(), expected);
     QCOMPARE(w->btStop->isEnabled(), !expected.isEmpty());
-    QCOMPARE(w->WorkRunning, !expected.isEmpty()); // no auto start without a name
+    QCOMPARE(w->counter().WorkRunning(), !expected.isEmpty()); // no auto start without a name
     QCOMPARE(shown(), expected.isEmpty() ? QString() : QStringLiteral("00:00:00"));
 }
 
@@ -193,7 +193,7 @@ void TestMainCounting::autoStart()
     setOption(QStringLiteral("cbAutoStartTimer_Checked"), autoStart);
     setOption(QStringLiteral("cbAutoHide_Checked"), autoHide);
     startUp();
-    QCOMPARE(w->WorkRunning, running);
+    QCOMPARE(w->counter().WorkRunning(), running);
     QCOMPARE(w->isVisible(), visible);
     QCOMPARE(tray.animated, running);
     QCOMPARE(w->popMainMenu->defaultAction(), visible ? w->mnHide : w->mnRestore);
@@ -210,7 +210,7 @@ void TestMainCounting::unreadableLogAtStartUp()
     startUp();
     QCOMPARE(errors,
         QStringList(QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"))));
-    QVERIFY(!w->WorkRunning); // no auto start
+    QVERIFY(!w->counter().WorkRunning()); // no auto start
     QCOMPARE(shown(), QStringLiteral("00:00:00"));
     QVERIFY(w->pFormHourvane->isVisible()); // the stored service was not selected
 }
@@ -231,14 +231,14 @@ void TestMainCounting::startStopWithinSecond()
         writeLog(key(Day1).toUtf8() + log);
     startUp();
     w->btStart->click();
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     QVERIFY(!w->btStart->isEnabled());
     QVERIFY(w->btStop->isEnabled());
     QVERIFY(w->edUser->isReadOnly());
     QCOMPARE(w->edUser->palette().color(QPalette::Base), QColor(192, 192, 192));
     clock->advanceMs(400);
     w->btStop->click();
-    QVERIFY(!w->WorkRunning);
+    QVERIFY(!w->counter().WorkRunning());
     QVERIFY(!w->edUser->isReadOnly());
     QCOMPARE(stored(Day1), expected);
     QCOMPARE(logBytes(), key(Day1).toUtf8() + "=" + expected.toUtf8() + "\r\n");
@@ -267,9 +267,9 @@ void TestMainCounting::enterStarts()
     startUp();
     w->edUser->setFocus();
     QTest::keyClick(w->edUser, Qt::Key_Return);
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     QVERIFY(!w->edUser->hasFocus());
-    QCOMPARE(w->slUsers.items(), QStringList(QStringLiteral("tester")));
+    QCOMPARE(w->counter().slUsers.items(), QStringList(QStringLiteral("tester")));
 }
 
 void TestMainCounting::runAcrossMidnight()
@@ -353,12 +353,12 @@ void TestMainCounting::saveInterval()
     }
     if (firstSaveTick) {
         QCOMPARE(stored(Day1), hv::timeText(firstSaveTick / 2 / hv::SecsPerDay));
-        QCOMPARE(w->SecondsSinceSave, 0.0);
+        QCOMPARE(w->counter().SecondsSinceSave(), 0.0);
     } else {
         // Only a forced save writes and sets the count back.
         w->SaveWorkingTime(true);
         QCOMPARE(stored(Day1), QStringLiteral("00:12:30"));
-        QCOMPARE(w->SecondsSinceSave, 0.0);
+        QCOMPARE(w->counter().SecondsSinceSave(), 0.0);
     }
 }
 
@@ -382,16 +382,16 @@ void TestMainCounting::screenSaverPauseAndResume()
     run(10);
     saver.running = true;
     tick();
-    QVERIFY(!w->WorkRunning);
-    QVERIFY(w->PausedBySaver);
+    QVERIFY(!w->counter().WorkRunning());
+    QVERIFY(w->counter().PausedBySaver());
     QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
     QVERIFY(w->isVisible()); // stopping does not hide
     run(60);
     QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
     saver.running = false;
     tick();
-    QVERIFY(w->WorkRunning);
-    QVERIFY(!w->PausedBySaver);
+    QVERIFY(w->counter().WorkRunning());
+    QVERIFY(!w->counter().PausedBySaver());
     QVERIFY(!w->isVisible()); // the new start hides with auto hide on
     QCOMPARE(shown(), QStringLiteral("00:00:10"));
     run(5);
@@ -409,7 +409,7 @@ void TestMainCounting::screenSaverAcrossMidnight()
     run(120);
     saver.running = false;
     tick();
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     run(10);
     w->btStopClick();
     QCOMPARE(stored(Day1), QStringLiteral("00:00:30"));
@@ -421,11 +421,11 @@ void TestMainCounting::screenSaverWhileStopped()
     startUp();
     saver.running = true;
     run(5);
-    QVERIFY(!w->PausedBySaver);
+    QVERIFY(!w->counter().PausedBySaver());
     saver.running = false;
     run(5);
-    QVERIFY(!w->WorkRunning);
-    QVERIFY(!QFile::exists(w->LogFileName));
+    QVERIFY(!w->counter().WorkRunning());
+    QVERIFY(!QFile::exists(w->counter().LogFileName()));
 }
 
 void TestMainCounting::screenSaverOptionOff()
@@ -435,16 +435,16 @@ void TestMainCounting::screenSaverOptionOff()
     w->btStartClick();
     saver.running = true;
     run(10);
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     QCOMPARE(shown(), QStringLiteral("00:00:10"));
     // Turned off during a pause: counting starts again as if the saver had gone.
     options->cbPauseScreenSaver->setChecked(true);
     tick();
-    QVERIFY(w->PausedBySaver);
+    QVERIFY(w->counter().PausedBySaver());
     options->cbPauseScreenSaver->setChecked(false);
     tick();
-    QVERIFY(w->WorkRunning);
-    QVERIFY(!w->PausedBySaver);
+    QVERIFY(w->counter().WorkRunning());
+    QVERIFY(!w->counter().PausedBySaver());
 }
 
 void TestMainCounting::screenSaverProbeFails()
@@ -453,7 +453,7 @@ void TestMainCounting::screenSaverProbeFails()
     w->btStartClick();
     saver.fail = true;
     run(5);
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     QCOMPARE(shown(), QStringLiteral("00:00:05"));
     QVERIFY(errors.isEmpty());
 }
@@ -471,21 +471,21 @@ void TestMainCounting::failedSaveOnTick()
     timerTicks(30); // the first automatic save, at one minute
     QCOMPARE(errorBoxTexts(), QStringList(cannotSave));
     QVERIFY(errors.isEmpty()); // no modal box: it would have stopped the timer
-    QVERIFY(w->WorkRunning);
-    QCOMPARE(w->SecondsSinceSave, 0.0);
+    QVERIFY(w->counter().WorkRunning());
+    QCOMPARE(w->counter().SecondsSinceSave(), 0.0);
 
     // Three more failed intervals: the tick goes on behind the one box.
     timerTicks(3 * 60 + 15);
     QCOMPARE(errorBoxTexts(), QStringList(cannotSave));
     QCOMPARE(shown(), QStringLiteral("00:04:15"));
-    QCOMPARE(w->SecondsSinceSave, 15.0);
+    QCOMPARE(w->counter().SecondsSinceSave(), 15.0);
 
     // The screen saver stops counting although the save that goes with the pause fails; the
     // count waits in memory and the box stays the only one.
     saver.running = true;
     tick();
-    QVERIFY(!w->WorkRunning);
-    QVERIFY(w->PausedBySaver);
+    QVERIFY(!w->counter().WorkRunning());
+    QVERIFY(w->counter().PausedBySaver());
     QCOMPARE(shown(), QStringLiteral("00:04:15"));
     QCOMPARE(errorBoxTexts(), QStringList(cannotSave));
     run(150); // the retry on the save interval fails too: still one box
@@ -500,7 +500,7 @@ void TestMainCounting::failedSaveOnTick()
     // Counting goes on from it when the screen saver has gone; the box waits for its OK.
     saver.running = false;
     tick();
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     run(5);
     w->btStopClick();
     QCOMPARE(stored(Day1), QStringLiteral("00:04:20"));
@@ -545,13 +545,13 @@ void TestMainCounting::pauseWhoseSaveFailsKeepsItsCount()
     breakLog();
     saver.running = true;
     tick();
-    QVERIFY(!w->WorkRunning);
+    QVERIFY(!w->counter().WorkRunning());
     QCOMPARE(errorBoxes().size(), 1);
     if (mendedBeforeStart)
         mendLog(); // the file holds 00:00:20
     saver.running = false;
     tick();
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     QCOMPARE(shown(), QStringLiteral("00:00:30"));
     run(5);
     if (!mendedBeforeStart)
@@ -585,12 +585,12 @@ void TestMainCounting::tickGoesOnBehindErrorBox()
     w->TimerHourvane->setInterval(1);
     w->TimerHourvane->start();
     QTRY_COMPARE_WITH_TIMEOUT(errorBoxes().size(), 1, 10000);
-    const double before = w->SecondsSinceSave;
-    QTRY_VERIFY_WITH_TIMEOUT(w->SecondsSinceSave >= before + 10, 10000);
+    const double before = w->counter().SecondsSinceSave();
+    QTRY_VERIFY_WITH_TIMEOUT(w->counter().SecondsSinceSave() >= before + 10, 10000);
     w->TimerHourvane->stop();
     QVERIFY(!heldByModalBox);
     QCOMPARE(errorBoxes().size(), 1);
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
 }
 
 void TestMainCounting::failedSaveAtStop()
@@ -602,12 +602,12 @@ void TestMainCounting::failedSaveAtStop()
     w->btStop->click();
     QCOMPARE(errors,
         QStringList(QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"))));
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     QVERIFY(w->btStop->isEnabled());
     QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
     run(5);
     w->btStop->click();
-    QVERIFY(!w->WorkRunning);
+    QVERIFY(!w->counter().WorkRunning());
     QCOMPARE(stored(Day1), QStringLiteral("00:00:15"));
 }
 
@@ -629,12 +629,12 @@ void TestMainCounting::unreadableTotalRefusesStart()
     writeLog(log);
     startUp();
     QCOMPARE(shown(), QString());
-    QVERIFY(w->BaseProblem.contains(QStringLiteral("'garbage' is not a valid time")));
+    QVERIFY(w->counter().BaseProblem().contains(QStringLiteral("'garbage' is not a valid time")));
     w->btStart->click();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(QStringLiteral("'garbage' is not a valid time")),
         qPrintable(errors.first()));
-    QVERIFY(!w->WorkRunning);
+    QVERIFY(!w->counter().WorkRunning());
     run(700);
     QVERIFY(w->close());
     QCOMPARE(logBytes(), log);
@@ -646,7 +646,7 @@ void TestMainCounting::unreadableLogRefusesStart()
     startUp();
     errors.clear();
     w->btStart->click();
-    QVERIFY(!w->WorkRunning);
+    QVERIFY(!w->counter().WorkRunning());
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().contains(QStringLiteral("Cannot open file")));
 }
@@ -657,9 +657,9 @@ void TestMainCounting::userNameWithEquals()
     w->edUser->setText(QStringLiteral("a=b"));
     w->btStart->click();
     QCOMPARE(errors, QStringList(QStringLiteral("A user name cannot contain \"=\"")));
-    QVERIFY(!w->WorkRunning);
-    QCOMPARE(w->slUsers.count(), 0);
-    QVERIFY(!QFile::exists(w->LogFileName));
+    QVERIFY(!w->counter().WorkRunning());
+    QCOMPARE(w->counter().slUsers.count(), 0);
+    QVERIFY(!QFile::exists(w->counter().LogFileName()));
 }
 
 QTEST_MAIN(TestMainCounting)

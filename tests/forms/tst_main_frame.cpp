@@ -358,7 +358,7 @@ void TestMainFrame::serviceSwitchKeepsCounting()
         clock->advanceMs(500);
         w->TimerHourvaneTimer();
     }
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     QVERIFY(tray.animated);
     QCOMPARE(w->StatusBar1->panelText(1), QStringLiteral("00:00:05"));
 }
@@ -419,11 +419,11 @@ void TestMainFrame::trayMenuStates()
     QVERIFY(w->mnStatistic->isEnabled());
     QVERIFY(w->mnOptions->isEnabled());
     w->mnStart->trigger();
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     QVERIFY(!w->mnStart->isEnabled());
     QVERIFY(w->mnStop->isEnabled());
     w->mnStop->trigger();
-    QVERIFY(!w->WorkRunning);
+    QVERIFY(!w->counter().WorkRunning());
     QVERIFY(w->mnStart->isEnabled());
     w->edUser->setText(QString());
     QVERIFY(!w->mnStart->isEnabled());
@@ -492,7 +492,7 @@ void TestMainFrame::trayStartFromCountDown()
     options->cbAutoHide->setChecked(autoHide);
     w->mnServiceCountDownClick();
     w->mnStart->trigger();
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Hourvane"));
     QVERIFY(w->pFormHourvane->isVisibleTo(w.get()));
     QCOMPARE(w->isVisible(), !autoHide);
@@ -624,9 +624,9 @@ void TestMainFrame::trayStartWhilePickerOpen()
     answer.start(0);
     w->imSelectUserClick();
     formInputStrings = nullptr;
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     QCOMPARE(w->edUser->text(), QStringLiteral("tester"));
-    QVERIFY(!w->slUsers.contains(QStringLiteral("someone")));
+    QVERIFY(!w->counter().slUsers.contains(QStringLiteral("someone")));
 }
 
 #include "tst_main_frame.moc"

@@ -49,7 +49,7 @@ private:
             QVERIFY(QMetaObject::invokeMethod(w->TimerHourvane, "timeout"));
         }
     }
-    QString elapsed() const { return hv::timeText(w->RunningTotal()); }
+    QString elapsed() const { return hv::timeText(w->counter().RunningTotal()); }
     QString sound(const QString& name)
     {
         const QString path = dir->filePath(name);
@@ -78,7 +78,7 @@ void TestRemindersMain::startCounting(const QString& storedTotal)
     createPopup();
     startUp();
     w->btStartClick();
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     QCOMPARE(elapsed(), storedTotal);
 }
 
@@ -187,7 +187,7 @@ void TestRemindersMain::unplayableSoundSkipsThePopup()
     QVERIFY(errors.isEmpty());
     QVERIFY(!popup->isVisible());
     QCOMPARE(saver.calls, probes + 1);
-    QVERIFY(w->WorkRunning);
+    QVERIFY(w->counter().WorkRunning());
     tick(2);
     QCOMPARE(elapsed(), QStringLiteral("00:30:01"));
     // The next reminder fails the same way while the box is open: still one box.

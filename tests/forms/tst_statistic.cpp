@@ -539,16 +539,19 @@ void TestStatistic::openingFromMainWindow()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
 
+    // The time log holds ann's two hours so far today, and bob.
+    setValue(QStringLiteral("ann"), wednesday, hv::timeText(2.0 / 24));
+    setValue(QStringLiteral("bob"), wednesday, hv::timeText(1.0 / 24));
+    m_log.save(dir.filePath(QStringLiteral("hourvane.txt")));
+    m_log.clear();
+
     TformHourvane mainWindow(services);
-    mainWindow.LogFileName = dir.filePath(QStringLiteral("hourvane.txt"));
-    mainWindow.slUsers.setItems({ QStringLiteral("ann"), QStringLiteral("bob") });
+    mainWindow.counter().OpenLog(dir.filePath(QStringLiteral("hourvane.txt")));
     mainWindow.edUser->setText(QStringLiteral("ann"));
     // Counting runs with two hours so far today.
-    mainWindow.WorkRunning = true;
-    mainWindow.BaseDay = hv::fromDate(wednesday);
-    mainWindow.BaseTime = hv::toDateTime(m_clock.now());
-    mainWindow.BaseTotal = 2.0 / 24;
-    mainWindow.BaseMonotonicMs = m_clock.monotonicMs();
+    mainWindow.options().setValue(Option::cbAutoHide, false);
+    mainWindow.btStartClick();
+    QVERIFY(mainWindow.counter().WorkRunning());
 
     bool shown = false;
     QString user, period, total, valueAtOpening, valueAfterSave;

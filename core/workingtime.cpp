@@ -1,0 +1,215 @@
+#include "core/workingtime.h"
+
+#include "core/hverror.h"
+#include "core/localetexts.h"
+#include "core/options.h"
+#include "core/services.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+WorkingTimeCounter::WorkingTimeCounter(
+    Clock* clock, ScreenSaverProbe* screenSaver, const Options& options)
+    : m_clock(clock)
+    , m_screenSaver(screenSaver)
+    , m_options(options)
+{
+}
+
+void WorkingTimeCounter::OpenLog(const QString& fileName)
+{
+    m_logFileName = fileName;
+    if (QFileInfo::exists(m_logFileName))
+        sl.load(m_logFileName);
+    for (int i = 0; i < sl.count(); ++i)
+        slUsers.add(TimeLog::userOfLine(sl.line(i)));
+}
+
+TDateTime WorkingTimeCounter::RunningTotal() const
+{
+    // Elapsed time comes from the monotonic clock: a clock set back, a daylight-saving change
+    // or a night in suspend neither adds nor removes counted time.
+    const qint64 elapsed = m_clock->monotonicMs() - m_baseMonotonicMs;
+    return m_baseTotal + double(std::max<qint64>(elapsed, 0)) / hv::MsPerDay;
+}
+
+void WorkingTimeCounter::reset()
+{
+    m_pausedBySaver = false;
+    m_workRunning = false;
+    m_secondsSinceSave = 0;
+}
+
+void WorkingTimeCounter::LoadUserDay()
+{
+    m_baseTime = hv::toDateTime(m_clock->now());
+    m_baseDay = m_baseTime;
+    m_baseMonotonicMs = m_clock->monotonicMs();
+    m_baseTotal = 0;
+    m_baseProblem.clear();
+    m_dayTotalText.clear();
+    if (!m_user.isEmpty()) {
+        const QString key = hv::dayKey(m_user, m_baseDay);
+        try {
+            try {
+                if (!m_logFileName.isEmpty())
+                    sl.load(m_logFileName); // a missing file leaves the log as it is
+            } catch (const std::exception&) {
+                // This copy's own count of the day, kept in memory since its save failed (a
+                // pause under the screen saver), goes on without the file.
+                if (!sl.hasUnsavedWrite(key))
+                    throw;
+            }
+            const QString value = sl.readValue(key);
+            if (!value.isEmpty())
+                m_baseTotal = hv::parseTimeText(value);
+            m_dayTotalText = hv::timeText(m_baseTotal);
+        } catch (const std::exception& e) {
+            // No box while a name is typed; Start refuses and names the problem.
+            m_baseTotal = 0;
+            m_baseProblem = errorText(e);
+        }
+    }
+    if (onDayLoaded)
+        onDayLoaded();
+}
+
+void WorkingTimeCounter::Start()
+{
+    // A second Start would take a new base and drop the time counted since the last save.
+    if (m_workRunning || m_user.isEmpty())
+        return;
+    // The text before a line's first "=" is its key: such a name could never be found again.
+    if (m_user.contains(QLatin1Char('=')))
+        throw HvError(QStringLiteral("A user name cannot contain \"=\""));
+    slUsers.add(m_user);
+    LoadUserDay();
+    if (!m_baseProblem.isEmpty())
+        throw HvError(QStringLiteral("Counting cannot start for \"%1\": %2. The time log is left "
+                                     "as it is; repair or move the file and press Start again")
+                          .arg(m_user, m_baseProblem));
+    m_workRunning = true;
+    if (onStarted)
+        onStarted();
+}
+
+void WorkingTimeCounter::Stop()
+{
+    SaveWorkingTime(true);
+    m_workRunning = false;
+    if (onStopped)
+        onStopped();
+}
+
+void WorkingTimeCounter::SaveWorkingTime(bool Force)
+{
+    if (!m_workRunning || m_user.isEmpty())
+        return;
+    const QString text = hv::timeText(RunningTotal());
+    m_dayTotalText = text;
+    if (onRunningTotal)
+        onRunningTotal(text);
+    // Ticks, not the clock, count the interval; nearbyint rounds halves to even.
+    const bool intervalReached = std::nearbyint(m_secondsSinceSave)
+        == double(m_options.value(Option::edSaveTime)) * 60;
+    if (Force || intervalReached) {
+        m_secondsSinceSave = 0;
+        // The stored text is exactly the text shown.
+        sl.writeValue(hv::dayKey(m_user, m_baseDay), text);
+        sl.save(m_logFileName);
+        if (onSaved)
+            onSaved();
+    }
+}
+
+void WorkingTimeCounter::Tick()
+{
+    if (m_workRunning) {
+        m_secondsSinceSave += 0.5;
+        if (m_secondsSinceSave == std::nearbyint(m_secondsSinceSave))
+            runPart(TickPart::Save, [this] { SaveWorkingTime(false); });
+        if (onReminders)
+            runPart(TickPart::Reminders, onReminders);
+    } else if (sl.hasUnsavedWrites()
+        && ++m_unsavedTicks >= m_options.value(Option::edSaveTime) * 120) {
+        // Stopped by a pause whose save failed: the count waits in memory, and is tried
+        // again once per save interval, as counting would.
+        m_unsavedTicks = 0;
+        runPart(TickPart::Save, [this] {
+            sl.save(m_logFileName);
+            if (onSaved)
+                onSaved();
+        });
+    }
+    try {
+        // With the pause option off the screen saver never pauses counting; a pause that
+        // is still pending when it is turned off ends as if the saver had gone.
+        if (m_options.value(Option::cbPauseScreenSaver) && IsScreenSaverRunning()) {
+            if (m_workRunning) {
+                m_pausedBySaver = true;
+                stopForScreenSaver();
+            }
+        } else {
+            if (!m_workRunning && m_pausedBySaver)
+                Start();
+            m_pausedBySaver = false;
+        }
+    } catch (...) {
+        // The check never shows a box: the next tick, half a second later, tries again.
+    }
+}
+
+void WorkingTimeCounter::stopForScreenSaver()
+{
+    // The total stays in the in-memory log (SaveWorkingTime writes it there before saving),
+    // where a reload keeps it, and the next save that succeeds stores it: the retry on the
+    // save interval, a save of the next counting run, or closing.
+    QString failure;
+    try {
+        SaveWorkingTime(true);
+    } catch (const std::exception& e) {
+        failure = errorText(e);
+    }
+    m_workRunning = false;
+    m_unsavedTicks = 0;
+    if (onStopped)
+        onStopped();
+    if (!failure.isEmpty())
+        reportTickError(TickPart::Save, failure);
+}
+
+void WorkingTimeCounter::runPart(TickPart part, const std::function<void()>& work)
+{
+    if (!onTickError) {
+        work();
+        return;
+    }
+    try {
+        work();
+    } catch (const std::exception& e) {
+        onTickError(part, errorText(e));
+    } catch (...) {
+        onTickError(part, QStringLiteral("Unknown error"));
+    }
+}
+
+void WorkingTimeCounter::reportTickError(TickPart part, const QString& message)
+{
+    if (!onTickError)
+        throw HvError(message);
+    onTickError(part, message);
+}
+
+void WorkingTimeCounter::saveAtClose()
+{
+    SaveWorkingTime(true);
+    // Stopped by a pause whose save failed: that count is only in memory.
+    if (sl.hasUnsavedWrites())
+        sl.save(m_logFileName);
+}
+
+bool WorkingTimeCounter::IsScreenSaverRunning() const
+{
+    return m_screenSaver && m_screenSaver->isRunning();
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+// The working-time counter: Start and Stop, the running total from the monotonic clock, the
+// automatic save counted in ticks, the save with its failure handling, the pause while a
+// screen saver runs, and the day to which the counted time belongs. It owns the time log in
+// memory and the list of known users. The main window shows its state and forwards the
+// user's actions; what the counter needs of the window it asks through the hooks below.
+
+#include "core/datetime.h"
+#include "core/timelog.h"
+
+#include <QString>
+#include <functional>
+
+class Clock;
+class Options;
+class ScreenSaverProbe;
+
+class WorkingTimeCounter
+{
+public:
+    WorkingTimeCounter(Clock* clock, ScreenSaverProbe* screenSaver, const Options& options);
+
+    // --- Hooks: what the window shows and does -------------------------------------------
+    // LoadUserDay took a new base: show dayTotalText() (and BaseProblem()).
+    std::function<void()> onDayLoaded;
+    // SaveWorkingTime's display step, before any write: the running total's text.
+    std::function<void(const QString& text)> onRunningTotal;
+    // The day line was written and the file saved.
+    std::function<void()> onSaved;
+    // The Start action began counting (the window locks its controls, may hide itself).
+    std::function<void()> onStarted;
+    // The Stop action ended counting.
+    std::function<void()> onStopped;
+    // Each counting tick, after its save: the health reminders.
+    std::function<void()> onReminders;
+    // The parts of a tick do not depend on one another: a failed save neither silences a
+    // reminder nor keeps the screen saver from pausing. Their errors come here, with the
+    // part they came from; without this hook they are thrown and end the tick.
+    enum class TickPart { Save, Reminders };
+    std::function<void(TickPart part, const QString& message)> onTickError;
+
+    // --- The time log -----------------------------------------------------------------------
+    TimeLog sl;
+    StringHolder slUsers;
+    const QString& LogFileName() const { return m_logFileName; }
+    // Takes the log's file name, loads the file when it exists and collects the known users.
+    // A file that cannot be read throws HvError.
+    void OpenLog(const QString& fileName);
+
+    // --- State --------------------------------------------------------------------------------
+    // The current user name (the window's user field).
+    void setUser(const QString& user) { m_user = user; }
+    const QString& user() const { return m_user; }
+    bool WorkRunning() const { return m_workRunning; }
+    bool PausedBySaver() const { return m_pausedBySaver; }
+    TDateTime BaseTime() const { return m_baseTime; } // wall clock at the base (names nothing)
+    TDateTime BaseTotal() const { return m_baseTotal; }
+    TDateTime BaseDay() const { return m_baseDay; } // its date names the day being counted
+    double SecondsSinceSave() const { return m_secondsSinceSave; }
+    // Why the user's stored total of the day could not be read at the last LoadUserDay; empty
+    // when it was read or there was none. Start refuses while it is set, so an unreadable
+    // total is never overwritten by a count from zero.
+    const QString& BaseProblem() const { return m_baseProblem; }
+    // The day total as the status line shows it: empty without a user or a readable total.
+    const QString& dayTotalText() const { return m_dayTotalText; }
+    // Start is possible: a user name and not counting.
+    bool canStart() const { return !m_user.isEmpty() && !m_workRunning; }
+    // BaseTotal plus the monotonic time since the base, in days.
+    TDateTime RunningTotal() const;
+
+    // --- Operations -------------------------------------------------------------------------
+    // Stopped, not paused, nothing counted since a save (the first activation).
+    void reset();
+    // Reloads the time log and takes the user's stored total of today as the new base.
+    // A log or total that cannot be read is kept in BaseProblem, not thrown; a log that
+    // cannot be read while this copy's own count of the day waits in memory (its save
+    // failed) is no problem: that count goes on.
+    void LoadUserDay();
+    // The Start action: the user joins the known users, a new base, counting. Nothing while
+    // counting or without a user; throws HvError for a name with "=" or an unreadable base.
+    void Start();
+    // The Stop action: a forced save, then counting ends. A failed save throws and counting
+    // goes on.
+    void Stop();
+    // Shows the running total; writes the day line and saves the file when forced or when the
+    // save interval is reached. Nothing while stopped or without a user. Throws HvError when
+    // the file cannot be written (the count since the last save is then 0 all the same).
+    void SaveWorkingTime(bool Force);
+    // The half-second tick: while counting, half a second more since the last save, a save
+    // attempt on each whole second, the reminders; while stopped with a count that only the
+    // memory holds, a save once per save interval; then the screen-saver check, which stops
+    // or restarts counting and ignores its own errors (onTickError).
+    void Tick();
+    // Closing: a forced save, and a count that only the memory holds. Throws on a failure.
+    void saveAtClose();
+    // A screen saver, lock screen or imminent sleep is reported.
+    bool IsScreenSaverRunning() const;
+
+private:
+    // The Stop action of the screen-saver check: time under the screen saver is not work, so
+    // counting stops even when the save fails; the total then waits in the in-memory log.
+    void stopForScreenSaver();
+    // Runs a part of the tick; its error goes to onTickError.
+    void runPart(TickPart part, const std::function<void()>& work);
+    void reportTickError(TickPart part, const QString& message);
+
+    Clock* m_clock;
+    ScreenSaverProbe* m_screenSaver;
+    const Options& m_options;
+
+    QString m_logFileName;
+    QString m_user;
+    bool m_workRunning = false;
+    bool m_pausedBySaver = false;
+    TDateTime m_baseTime = 0;
+    TDateTime m_baseTotal = 0;
+    TDateTime m_baseDay = 0;
+    qint64 m_baseMonotonicMs = 0; // the monotonic reading taken with BaseTime
+    double m_secondsSinceSave = 0;
+    // Ticks since a pause whose save failed, or since the last try to store that count.
+    int m_unsavedTicks = 0;
+    QString m_baseProblem;
+    QString m_dayTotalText;
+};

@@ -1,0 +1,402 @@
+// The working-time counter on a fake clock, a fake screen saver and a time log in a
+// temporary folder (a folder in the file's place makes its saves fail).
+
+#include "core/hverror.h"
+#include "core/localetexts.h"
+#include "core/options.h"
+#include "core/workingtime.h"
+#include "tests/support/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QDate Day1(2026, 3, 11);
+const QDate Day2(2026, 3, 12);
+}
+
+class TestWorkingTime : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void orderOfOneCountedSecond();
+    void saveInterval_data();
+    void saveInterval();
+    void startAndStop();
+    void refusals_data();
+    void refusals();
+    void dayAttribution_data();
+    void dayAttribution();
+    void monotonicTotal();
+    void screenSaverPause_data();
+    void screenSaverPause();
+    void failedSaveOnTick();
+    void pauseWithAFailedSave();
+    void closingStoresACountOnlyInMemory();
+    void failedSaveAtStop();
+
+private:
+    void make(const QDateTime& start);
+    void tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i) {
+            clock->advanceMs(500);
+            counter->Tick();
+        }
+    }
+    QString logPath() const { return dir->filePath(QStringLiteral("hourvane.txt")); }
+    QString stored(const QDate& day) const
+    {
+        TimeLog log;
+        log.load(logPath());
+        return log.readValue(hv::dayKey(QStringLiteral("ann"), hv::fromDate(day)));
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeClock> clock;
+    FakeScreenSaverProbe saver;
+    Options options;
+    std::unique_ptr<WorkingTimeCounter> counter;
+    QStringList events; // what the hooks were asked, in order
+    QString reminderFailure; // the error the reminders raise; empty: none
+};
+
+void TestWorkingTime::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    saver = FakeScreenSaverProbe();
+    options = Options();
+    events.clear();
+    reminderFailure.clear();
+    make(QDateTime(Day1, QTime(9, 0)));
+}
+
+void TestWorkingTime::cleanup()
+{
+    counter.reset();
+    dir.reset();
+}
+
+void TestWorkingTime::make(const QDateTime& start)
+{
+    clock = std::make_unique<FakeClock>(start);
+    counter = std::make_unique<WorkingTimeCounter>(clock.get(), &saver, options);
+    counter->onDayLoaded = [this] { events << QStringLiteral("day ") + counter->dayTotalText(); };
+    counter->onRunningTotal = [this](const QString& text) { events << QStringLiteral("total ") + text; };
+    counter->onSaved = [this] { events << QStringLiteral("saved"); };
+    counter->onStarted = [this] { events << QStringLiteral("started"); };
+    counter->onStopped = [this] { events << QStringLiteral("stopped"); };
+    counter->onReminders = [this] {
+        events << QStringLiteral("reminders");
+        if (!reminderFailure.isEmpty())
+            throw HvError(reminderFailure);
+    };
+    counter->onTickError = [this](WorkingTimeCounter::TickPart part, const QString& message) {
+        events << (part == WorkingTimeCounter::TickPart::Save ? QStringLiteral("save error: ")
+                                                              : QStringLiteral("reminder error: "))
+                + message;
+    };
+    counter->OpenLog(logPath());
+    counter->setUser(QStringLiteral("ann"));
+}
+
+void TestWorkingTime::orderOfOneCountedSecond()
+{
+    options.setValue(Option::edSaveTime, 1);
+    counter->Start();
+    QCOMPARE(events, (QStringList { "day 00:00:00", "started" }));
+    events.clear();
+    tick(); // half a second: reminders only
+    QCOMPARE(events, QStringList { "reminders" });
+    events.clear();
+    tick(); // the whole second: the total shown, then the reminders
+    QCOMPARE(events, (QStringList { "total 00:00:01", "reminders" }));
+    events.clear();
+    tick(117);
+    events.clear();
+    tick(); // tick 120: shown, saved, then the reminders
+    QCOMPARE(events, (QStringList { "total 00:01:00", "saved", "reminders" }));
+    QCOMPARE(stored(Day1), QStringLiteral("00:01:00"));
+    // The screen saver comes: the tick counts, then the check stops with a forced save.
+    events.clear();
+    saver.running = true;
+    tick();
+    QCOMPARE(events,
+        (QStringList { "reminders", "total 00:01:00", "saved", "stopped" }));
+    QVERIFY(counter->PausedBySaver());
+}
+
+void TestWorkingTime::saveInterval_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("firstSaveTick");
+    QTest::newRow("five minutes") << 5 << 600;
+    QTest::newRow("one minute") << 1 << 120;
+}
+
+void TestWorkingTime::saveInterval()
+{
+    QFETCH(int, minutes);
+    QFETCH(int, firstSaveTick);
+    options.setValue(Option::edSaveTime, minutes);
+    counter->Start();
+    tick(firstSaveTick - 1);
+    QVERIFY(!QFile::exists(logPath()));
+    QCOMPARE(counter->SecondsSinceSave(), (firstSaveTick - 1) / 2.0);
+    tick();
+    QCOMPARE(stored(Day1), hv::timeText(firstSaveTick / 2 / hv::SecsPerDay));
+    QCOMPARE(counter->SecondsSinceSave(), 0.0);
+    // Measured in ticks: the next save comes one interval later.
+    tick(firstSaveTick - 1);
+    QCOMPARE(stored(Day1), hv::timeText(firstSaveTick / 2 / hv::SecsPerDay));
+    tick();
+    QCOMPARE(stored(Day1), hv::timeText(firstSaveTick / hv::SecsPerDay));
+}
+
+void TestWorkingTime::startAndStop()
+{
+    QFile file(logPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(hv::dayKey(QStringLiteral("ann"), hv::fromDate(Day1)).toUtf8() + "=01:00:00\r\n");
+    file.close();
+    QVERIFY(counter->canStart());
+    counter->Start();
+    QVERIFY(counter->WorkRunning());
+    QVERIFY(!counter->canStart());
+    QCOMPARE(counter->BaseTotal(), 1.0 / 24);
+    QCOMPARE(counter->slUsers.items(), QStringList { QStringLiteral("ann") });
+    // A second Start while counting takes no new base.
+    tick(20);
+    counter->Start();
+    QCOMPARE(counter->BaseTotal(), 1.0 / 24);
+    counter->Stop();
+    QVERIFY(!counter->WorkRunning());
+    QCOMPARE(stored(Day1), QStringLiteral("01:00:10"));
+    QCOMPARE(counter->dayTotalText(), QStringLiteral("01:00:10"));
+    // Stopped, a save writes nothing.
+    tick(10);
+    counter->SaveWorkingTime(true);
+    QCOMPARE(stored(Day1), QStringLiteral("01:00:10"));
+}
+
+void TestWorkingTime::refusals_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QByteArray>("line"); // the log's line for the user today
+    QTest::addColumn<QString>("error"); // part of the error's text; empty: nothing happens
+    QTest::newRow("no user") << "" << QByteArray() << "";
+    QTest::newRow("name with =") << "a=b" << QByteArray() << "cannot contain \"=\"";
+    QTest::newRow("unreadable total") << "ann" << QByteArray("=garbage") << "'garbage'";
+}
+
+void TestWorkingTime::refusals()
+{
+    QFETCH(QString, user);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, error);
+    if (!line.isEmpty()) {
+        QFile file(logPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(hv::dayKey(user, hv::fromDate(Day1)).toUtf8() + line + "\r\n");
+    }
+    counter->setUser(user);
+    QString thrown;
+    try {
+        counter->Start();
+    } catch (const HvError& e) {
+        thrown = e.message();
+    }
+    QVERIFY2(error.isEmpty() ? thrown.isEmpty() : thrown.contains(error), qPrintable(thrown));
+    QVERIFY(!counter->WorkRunning());
+    QVERIFY(!events.contains(QStringLiteral("started")));
+    tick(700);
+    counter->SaveWorkingTime(true);
+    // Nothing was written over what the log holds.
+    QFile file(logPath());
+    if (line.isEmpty())
+        QVERIFY(!file.exists());
+    else
+        QVERIFY(file.open(QIODevice::ReadOnly) && file.readAll().contains(line));
+}
+
+void TestWorkingTime::dayAttribution_data()
+{
+    QTest::addColumn<bool>("pauseAtMidnight");
+    QTest::addColumn<QString>("day1");
+    QTest::addColumn<QString>("day2");
+    QTest::newRow("one run over midnight") << false << "00:20:00" << "";
+    QTest::newRow("a pause over midnight") << true << "00:10:00" << "00:10:00";
+}
+
+void TestWorkingTime::dayAttribution()
+{
+    QFETCH(bool, pauseAtMidnight);
+    QFETCH(QString, day1);
+    QFETCH(QString, day2);
+    make(QDateTime(Day1, QTime(23, 50)));
+    counter->Start();
+    tick(10 * 60 * 2);
+    if (pauseAtMidnight) {
+        saver.running = true;
+        tick();
+        saver.running = false;
+        tick();
+        QVERIFY(counter->WorkRunning());
+        tick(10 * 60 * 2); // the new base was taken by the restarting tick
+    } else {
+        tick(10 * 60 * 2);
+    }
+    counter->Stop();
+    QCOMPARE(stored(Day1), day1);
+    QCOMPARE(stored(Day2), day2);
+}
+
+void TestWorkingTime::monotonicTotal()
+{
+    counter->Start();
+    tick(20);
+    clock->setWallClock(clock->now().addSecs(-3600));
+    tick(20);
+    QCOMPARE(hv::timeText(counter->RunningTotal()), QStringLiteral("00:00:20"));
+    // A night in suspend: the wall clock moves, the monotonic clock does not.
+    clock->setWallClock(clock->now().addSecs(8 * 3600));
+    tick(2);
+    QCOMPARE(hv::timeText(counter->RunningTotal()), QStringLiteral("00:00:21"));
+}
+
+void TestWorkingTime::screenSaverPause_data()
+{
+    QTest::addColumn<bool>("pauseOption");
+    QTest::addColumn<bool>("probeFails");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("pauses") << true << false << true;
+    QTest::newRow("option off") << false << false << false;
+    QTest::newRow("probe fails") << true << true << false;
+}
+
+void TestWorkingTime::screenSaverPause()
+{
+    QFETCH(bool, pauseOption);
+    QFETCH(bool, probeFails);
+    QFETCH(bool, paused);
+    options.setValue(Option::cbPauseScreenSaver, pauseOption);
+    counter->Start();
+    tick(20);
+    saver.running = true;
+    saver.fail = probeFails;
+    tick(20);
+    QCOMPARE(counter->WorkRunning(), !paused);
+    QCOMPARE(counter->PausedBySaver(), paused);
+    saver.running = false;
+    saver.fail = false;
+    tick();
+    QVERIFY(counter->WorkRunning());
+    QVERIFY(!counter->PausedBySaver());
+    // Paused, the time under the saver was not counted.
+    QCOMPARE(counter->dayTotalText(), paused ? QStringLiteral("00:00:10") : QStringLiteral("00:00:20"));
+}
+
+void TestWorkingTime::failedSaveOnTick()
+{
+    options.setValue(Option::edSaveTime, 1);
+    counter->Start();
+    // A folder in the file's place: the save can neither read nor replace it.
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    const QString cannotSave
+        = QStringLiteral("Cannot open file %1").arg(dir->filePath(QStringLiteral("hourvane.txt")));
+    tick(119);
+    events.clear();
+    const int probes = saver.calls;
+    tick();
+    // The parts of the tick do not depend on one another: the reminders and the screen-saver
+    // check run after the failed save.
+    QCOMPARE(events,
+        (QStringList { "total 00:01:00", "save error: " + cannotSave, "reminders" }));
+    QCOMPARE(saver.calls, probes + 1);
+    QVERIFY(counter->WorkRunning());
+    QCOMPARE(counter->SecondsSinceSave(), 0.0);
+    // A failing reminder neither stops counting nor the check.
+    reminderFailure = QStringLiteral("no sound");
+    events.clear();
+    tick();
+    QCOMPARE(events, (QStringList { "reminders", "reminder error: no sound" }));
+    QCOMPARE(saver.calls, probes + 2);
+    reminderFailure.clear();
+    QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
+    tick(119);
+    QCOMPARE(stored(Day1), QStringLiteral("00:02:00"));
+}
+
+// Time under the screen saver is not work: the pause stops counting even when its save
+// fails; the count waits in memory, is tried again once per save interval while stopped,
+// and a reload of the day keeps it.
+void TestWorkingTime::pauseWithAFailedSave()
+{
+    options.setValue(Option::edSaveTime, 1);
+    counter->Start();
+    tick(20);
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    saver.running = true;
+    events.clear();
+    tick();
+    QVERIFY(!counter->WorkRunning());
+    QVERIFY(counter->PausedBySaver());
+    QCOMPARE(events.size(), 4);
+    QVERIFY(events.at(2) == QStringLiteral("stopped"));
+    QVERIFY(events.at(3).startsWith(QStringLiteral("save error: Cannot open file")));
+    QVERIFY(counter->sl.hasUnsavedWrites());
+    // While stopped, one try per save interval (120 ticks).
+    events.clear();
+    tick(119);
+    QVERIFY(events.isEmpty());
+    tick();
+    QCOMPARE(events.size(), 1);
+    QVERIFY(events.first().startsWith(QStringLiteral("save error: ")));
+    // The folder goes; the next try stores the count of the pause.
+    QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
+    tick(120);
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
+    QVERIFY(!counter->sl.hasUnsavedWrites());
+    // The saver goes: counting starts again from the count of the pause.
+    saver.running = false;
+    tick();
+    QVERIFY(counter->WorkRunning());
+    QCOMPARE(counter->BaseTotal(), 10 / hv::SecsPerDay);
+}
+
+void TestWorkingTime::closingStoresACountOnlyInMemory()
+{
+    counter->Start();
+    tick(20);
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    saver.running = true;
+    tick();
+    QVERIFY(!counter->WorkRunning());
+    QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
+    counter->saveAtClose();
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
+}
+
+void TestWorkingTime::failedSaveAtStop()
+{
+    counter->Start();
+    tick(20);
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    QVERIFY_THROWS_EXCEPTION(HvError, counter->Stop());
+    QVERIFY(counter->WorkRunning());
+    QVERIFY(!events.contains(QStringLiteral("stopped")));
+    QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
+    counter->Stop();
+    QVERIFY(!counter->WorkRunning());
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
+}
+
+QTEST_GUILESS_MAIN(TestWorkingTime)
+#include "tst_workingtime.moc"
