@@ -49,10 +49,13 @@ public:
     virtual bool isSystemTrayAvailable() const = 0;
     virtual void setToolTip(const QString& text) = 0;
     virtual QString toolTip() const = 0;
-    // Animation: 8 frames every 500 ms, always starting from the first; the still
-    // picture while off.
+    // Animation: 8 frames, always starting from the first; the still picture while off.
+    // The owner steps it every 500 ms with stepFrame() from its own half-second tick, so
+    // that one timer wakes the program while it counts in the tray.
     virtual void setAnimated(bool on) = 0;
     virtual bool isAnimated() const = 0;
+    // The next frame while animated; nothing otherwise.
+    virtual void stepFrame() = 0;
 
     std::function<void()> onActivate;
     std::function<void()> onContextMenu;

@@ -661,7 +661,13 @@ void TformHourvane::showRunningTotal(const QString& text)
         setTrayTip(edUser->text() + QLatin1Char(' ') + text);
 }
 
-void TformHourvane::TimerHourvaneTimer() { m_counter.Tick(); }
+void TformHourvane::TimerHourvaneTimer()
+{
+    // The tray's animation steps on this tick: one timer wakes the program while it counts.
+    if (RxTray && RxTray->isAnimated())
+        RxTray->stepFrame();
+    m_counter.Tick();
+}
 
 bool TformHourvane::IsScreenSaverRunning() { return m_counter.IsScreenSaverRunning(); }
 

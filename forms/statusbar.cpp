@@ -63,10 +63,19 @@ QLabel* TStatusBar::addPanel(int width, Qt::Alignment alignment)
 
 QString TStatusBar::panelText(int index) const { return m_panels.at(index)->text(); }
 
-void TStatusBar::setPanelText(int index, const QString& text) { m_panels.at(index)->setText(text); }
+void TStatusBar::setPanelText(int index, const QString& text)
+{
+    // The counting tick sets its panel once a second: only a new text reaches the label.
+    QLabel* panel = m_panels.at(index);
+    if (panel->text() != text)
+        panel->setText(text);
+}
 
 void TStatusBar::setSimplePanel(bool on)
 {
+    // Set on every blink of a finished count-down: nothing to lay out again.
+    if (on == m_simple)
+        return;
     m_simple = on;
     for (QLabel* p : std::as_const(m_panels))
         p->setVisible(!on);
@@ -76,7 +85,11 @@ void TStatusBar::setSimplePanel(bool on)
 
 QString TStatusBar::simpleText() const { return m_simpleLabel->text(); }
 
-void TStatusBar::setSimpleText(const QString& text) { m_simpleLabel->setText(text); }
+void TStatusBar::setSimpleText(const QString& text)
+{
+    if (m_simpleLabel->text() != text)
+        m_simpleLabel->setText(text);
+}
 
 void TStatusBar::layoutPanels()
 {

@@ -88,8 +88,6 @@ QtTrayIcon::QtTrayIcon(QObject* parent)
     // Made with m_icon above, where Qt chose between D-Bus and XEmbed on the same question.
     m_statusNotifier = statusNotifierHostRegistered();
 
-    m_timer.setInterval(FrameIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &QtTrayIcon::stepFrame);
     connect(&m_icon, &QSystemTrayIcon::activated, this,
         [this](QSystemTrayIcon::ActivationReason reason) {
             // On XEmbed a left click comes as Trigger too, before each DoubleClick: only the
@@ -124,16 +122,11 @@ void QtTrayIcon::setAnimated(bool on)
 {
     if (on == isAnimated())
         return;
-    if (on) {
-        showFrame(0);
-        m_timer.start();
-    } else {
-        m_timer.stop();
-        showFrame(-1);
-    }
+    m_animated = on;
+    showFrame(on ? 0 : -1);
 }
 
-bool QtTrayIcon::isAnimated() const { return m_timer.isActive(); }
+bool QtTrayIcon::isAnimated() const { return m_animated; }
 
 void QtTrayIcon::stepFrame()
 {

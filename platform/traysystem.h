@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QObject>
 #include <QSystemTrayIcon>
-#include <QTimer>
 
 // One picture of the tray icon at size x size pixels: a clock face with a red hand at
 // twelve for index -1 (the still picture) and 0, and a black hand turned clockwise by
@@ -18,7 +17,7 @@ QImage trayFrame(int index, int size);
 // when its first tray icon is made.
 bool statusNotifierHostRegistered();
 
-// The tray icon over QSystemTrayIcon, with its 8-frame animation stepped every 500 ms.
+// The tray icon over QSystemTrayIcon, with its 8-frame animation, stepped by the owner.
 // The callbacks onActivate and onContextMenu run inside a Qt signal: the owner passes
 // callbacks that let no exception out.
 class QtTrayIcon : public QObject, public TrayIcon
@@ -26,7 +25,6 @@ class QtTrayIcon : public QObject, public TrayIcon
     Q_OBJECT
 public:
     static constexpr int FrameCount = 8;
-    static constexpr int FrameIntervalMs = 500;
 
     explicit QtTrayIcon(QObject* parent = nullptr);
 
@@ -40,10 +38,10 @@ public:
     void setAnimated(bool on) override;
     bool isAnimated() const override;
 
+    void stepFrame() override;
+
     // The frame shown: 0 to 7 while animated, -1 for the still picture.
     int frame() const { return m_frame; }
-    // The animation timer's step; public so that tests need not wait for the timer.
-    void stepFrame();
     QSystemTrayIcon* systemTrayIcon() { return &m_icon; }
     // True when the icon lives with a StatusNotifierItem host, where a left click activates.
     bool overStatusNotifier() const { return m_statusNotifier; }
@@ -52,7 +50,7 @@ private:
     void showFrame(int index);
 
     QSystemTrayIcon m_icon;
-    QTimer m_timer;
+    bool m_animated = false;
     QIcon m_still;
     QIcon m_frames[FrameCount];
     int m_frame = -1;

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void trayTip_data();
     void trayTip();
     void animationStartsAtEachStart();
+    void animationStepsOnTheTick();
     void trayStartFromCountDown_data();
     void trayStartFromCountDown();
     void closeSavesAndEnds();
@@ -476,6 +477,28 @@ void TestMainFrame::animationStartsAtEachStart()
     QVERIFY(!tray.animated);
     w->btStartClick();
     QCOMPARE(tray.animationStarts, 2);
+}
+
+// The frames step on the half-second tick, while counting or while a count-down runs, and
+// never while the icon is still.
+void TestMainFrame::animationStepsOnTheTick()
+{
+    startUp();
+    w->TimerHourvaneTimer();
+    QCOMPARE(tray.frameSteps, 0);
+    w->btStartClick();
+    for (int i = 0; i < 3; ++i) {
+        clock->advanceMs(500);
+        w->TimerHourvaneTimer();
+    }
+    QCOMPARE(tray.frameSteps, 3);
+    w->btStopClick();
+    w->TimerHourvaneTimer();
+    QCOMPARE(tray.frameSteps, 3);
+    w->edTimeCountDown->setText(QStringLiteral("5"));
+    w->btCountDownStartClick();
+    w->TimerHourvaneTimer();
+    QCOMPARE(tray.frameSteps, 4);
 }
 
 void TestMainFrame::trayStartFromCountDown_data()

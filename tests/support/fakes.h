@@ -79,11 +79,17 @@ public:
         animated = on;
     }
     bool isAnimated() const override { return animated; }
+    void stepFrame() override
+    {
+        if (animated)
+            ++frameSteps;
+    }
 
     bool visible = false;
     bool available = true;
     bool animated = false;
     int animationStarts = 0;
+    int frameSteps = 0;
     QString tip;
 };
 
