@@ -38,14 +38,14 @@ no_main_window() { ! hv_main_window; }
 right_click() { xdotool mousemove --window "$icon" 8 8 click 3; }
 double_click() { xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 60 1; }
 
-# A picture of the status line's total, and whether it changes within 3 s: the running
-# total changes every second while counting.
+# A picture of the status line's total, and whether it changes within SECONDS (8 unless
+# given): the running total changes every second while counting.
 status_picture() { import -window "$win" -crop 60x16+68+60 +repage rgb:- 2>/dev/null | md5sum; }
 status_differs() { [ "$(status_picture)" != "$1" ]; }
 status_moves() {
     local first
     first=$(status_picture)
-    wait_for 3 status_differs "$first"
+    wait_for "${1:-8}" status_differs "$first"
 }
 
 dlg=
@@ -55,7 +55,7 @@ dlg=$(options_window)
 
 # The dialog is modal over the main window: its Start button takes no click.
 hv_click "$win" 29 48
-status_moves && hv_fail "the main window's Start took a click while the Options dialog is open"
+status_moves 3 && hv_fail "the main window's Start took a click while the Options dialog is open"
 
 # The tray menu opens over the open dialog; Escape closes it and the dialog stays.
 right_click
