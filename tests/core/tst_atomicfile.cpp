@@ -160,7 +160,8 @@ void TestAtomicFile::timeLogSavesEverythingOnceSpaceIsBack()
     log.writeValue(QStringLiteral("tester 15.12.26"), QStringLiteral("1:02:15"));
     log.save(path);
     QCOMPARE(readAll(path), logLines(0, 300, "other") + "tester 15.12.26=1:02:15\r\n");
-    QCOMPARE(entries(dir.path()), QStringList { QStringLiteral("hourvane.txt") });
+    // Beside the log only its lock file, which the saves share with other running copies.
+    QCOMPARE(entries(dir.path()), (QStringList { "hourvane.txt", "hourvane.txt.lock" }));
 }
 
 void TestAtomicFile::replacesLinkTargetKeepingPermissions()

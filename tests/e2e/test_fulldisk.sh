@@ -34,6 +34,7 @@ user=$(id -un)
 start_app() {
     hv_start QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     win=$(hv_main_window)
+    hv_wait_ready
 }
 start() { hv_click "$win" 29 48; }
 stop() { hv_click "$win" 83 48; }
@@ -97,7 +98,7 @@ sleep 2
 stop
 expect_box "Cannot create file $log: No space left on device."
 cmp -s "$log" "$HV_TMP/log.before" || hv_fail "the time log changed on a full disk"
-only_files "$HV_APP_DIR" hourvane hourvane.html hourvane_sound.so hourvane.txt filler
+only_files "$HV_APP_DIR" hourvane hourvane.html hourvane_sound.so hourvane.txt hourvane.txt.lock filler
 # Counting goes on: a second Stop fails the same way.
 stop
 expect_box "Cannot create file $log: No space left on device."
@@ -115,7 +116,7 @@ cmp -s <(head -n 300 "$log") <(head -n 300 "$HV_TMP/log.before") || hv_fail "oth
 counted=$(($(seconds_of) - 3725))
 [ "$counted" -ge 3 ] && [ "$counted" -le $((end - begin + 1)) ] ||
     hv_fail "$counted s counted in $((end - begin)) s of counting"
-only_files "$HV_APP_DIR" hourvane hourvane.html hourvane_sound.so hourvane.txt
+only_files "$HV_APP_DIR" hourvane hourvane.html hourvane_sound.so hourvane.txt hourvane.txt.lock
 
 # The settings folder fills up: Apply fails, the settings file stays as it was.
 hv_fill "$config"
@@ -128,7 +129,7 @@ wait_for 10 options_window || hv_fail "the Options dialog did not open"
 dlg=$(options_window)
 hv_click "$dlg" 114 38 # "Auto start Hourvane": a change, so that Apply is enabled
 hv_click "$dlg" 485 97 # Apply
-expect_box "Failed to set data for 'cbAutoStart_Checked': No space left on device."
+expect_box "Failed to set data for 'cbAutoStart_Checked' in $settings: No space left on device."
 cmp -s "$settings" "$HV_TMP/settings.before" || hv_fail "the settings file changed on a full disk"
 only_files "$config" Hourvane.conf filler
 [ ! -e "$XDG_CONFIG_HOME/autostart/hourvane.desktop" ] || hv_fail "the autostart entry was written"
@@ -148,5 +149,5 @@ hv_fill "$HV_APP_DIR"
 hv_click "$win" 122 10
 hv_wait_exit
 cmp -s "$log" "$HV_TMP/log.before" || hv_fail "closing on a full disk changed the log"
-only_files "$HV_APP_DIR" hourvane hourvane.html hourvane_sound.so hourvane.txt filler
+only_files "$HV_APP_DIR" hourvane hourvane.html hourvane_sound.so hourvane.txt hourvane.txt.lock filler
 echo "ok"
