@@ -376,8 +376,9 @@ void TformHourvane::FormActivate()
     if (QFileInfo::exists(LogFileName))
         sl.load(LogFileName); // a failure ends the start-up here, shown by the caller
 
-    for (int i = 0; i < sl.count(); ++i)
-        slUsers.add(TimeLog::userOfLine(sl.line(i)));
+    // The users in file order after those already known, as if added one by one; sorted once,
+    // so that a log of a million users still starts at once.
+    slUsers.setItems(slUsers.items() + sl.userNames());
 
     LoadUserDay();
     UpdateWorkControls();
