@@ -19,13 +19,16 @@ public:
 
     static QString serverNameFor(const QString& home, const QString& timeLogPath);
     QString serverName() const { return m_name; }
-    // The socket's file: in the user's runtime folder when there is one, else in the
-    // temporary folder.
+    // The socket's file: in the user's runtime folder when that is private to the user, else
+    // in a private folder of the user's in the temporary folder ("hourvane-<uid>"). Empty
+    // when neither is private: the program then runs without the socket.
     QString socketPath() const { return m_path; }
 
-    // True when a running program took the request to come to the front.
+    // True when a running program of this same user took the request to come to the front;
+    // an answer from another user's process is never taken.
     bool askRunningToRestore(int timeoutMs = 2000);
-    // Becomes the running program. False when another one got there first.
+    // Becomes the running program. False when another one got there first, or without a
+    // private place for the socket. Requests from other users are not served.
     bool listen();
 
     std::function<void()> onRestore;

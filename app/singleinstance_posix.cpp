@@ -63,14 +63,41 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
     }
 }
 
+// A folder that only this user can enter: a real folder (not a link), owned by the user, with
+// no permission bits for anyone else.
+bool isPrivateFolder(const QByteArray& folder, bool followLink)
+{
+    struct stat info;
+    const int result
+        = followLink ? ::stat(folder.constData(), &info) : ::lstat(folder.constData(), &info);
+    return result == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & 077) == 0;
+}
+
+// The runtime folder is the user's alone. Without one, a folder of the user's own in the
+// temporary folder: its name is known to every local user, so it is used only when it is
+// private; another user could otherwise plant a socket there that answers for the program.
+// Empty when there is no such folder.
 QString socketFolder()
 {
-    // The runtime folder is the user's alone; the temporary folder is shared, so the
-    // socket itself is made private there.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+    if (!runtime.isEmpty() && isPrivateFolder(QFile::encodeName(runtime), true))
         return runtime;
-    return QDir::tempPath();
+    const QString own
+        = QDir(QDir::tempPath()).filePath(QStringLiteral("hourvane-%1").arg(::geteuid()));
+    const QByteArray native = QFile::encodeName(own);
+    // The sticky temporary folder lets nobody else remove or replace it once it is ours.
+    (void)::mkdir(native.constData(), 0700);
+    return isPrivateFolder(native, false) ? own : QString();
+}
+
+// The user that runs the program at the other end of a connected socket.
+bool peerIsThisUser(int fd)
+{
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer
+        && peer.uid == ::geteuid();
 }
 
 } // namespace
@@ -78,8 +105,10 @@ QString socketFolder()
 SingleInstance::SingleInstance(const QString& timeLogPath, QObject* parent)
     : QObject(parent)
     , m_name(serverNameFor(QDir::homePath(), timeLogPath))
-    , m_path(QDir(socketFolder()).filePath(m_name))
 {
+    const QString folder = socketFolder();
+    if (!folder.isEmpty())
+        m_path = QDir(folder).filePath(m_name);
 }
 
 SingleInstance::~SingleInstance()
@@ -93,12 +122,15 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::askRunningToRestore(int timeoutMs)
 {
+    if (m_path.isEmpty())
+        return false;
     const int fd = newSocket();
     if (fd < 0)
         return false;
     const QDeadlineTimer deadline(timeoutMs);
     bool answered = false;
-    if (connectTo(fd, m_path) == 0
+    // Only another start of this user's own program may send this one away.
+    if (connectTo(fd, m_path) == 0 && peerIsThisUser(fd)
         && ::send(fd, RestoreRequest.constData(), size_t(RestoreRequest.size()), MSG_NOSIGNAL)
             == RestoreRequest.size()) {
         // The answer says the running program is alive and took the request.
@@ -122,6 +154,8 @@ bool SingleInstance::listen()
 {
     if (m_fd >= 0)
         return true;
+    if (m_path.isEmpty())
+        return false; // no private place for the socket: this one runs unseen by later starts
     sockaddr_un address;
     if (!fillAddress(m_path, address))
         return false;
@@ -171,6 +205,10 @@ void SingleInstance::acceptConnections()
             if (errno == EINTR)
                 continue;
             return; // EAGAIN: all taken; anything else: try again at the next wake-up
+        }
+        if (!peerIsThisUser(fd)) {
+            ::close(fd);
+            continue;
         }
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         notifier->setProperty("request", QByteArray());

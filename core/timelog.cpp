@@ -1,17 +1,20 @@
 #include "core/timelog.h"
 
+#include "core/atomicfile.h"
 #include "core/hverror.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -281,19 +284,6 @@ private:
     bool m_marked = false;
 };
 
-// Makes a rename in the log's folder survive a power cut. The new file is in place whatever
-// this reports, so a failure (file systems that cannot sync a folder refuse) is no failed
-// save.
-void syncFolder(const QString& logName)
-{
-    const QByteArray folder = nativePath(QFileInfo(realLogName(logName)).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    (void)::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 int TimeLog::count() const { return int(m_lines.size()); }
@@ -457,8 +447,7 @@ void TimeLog::save(const QString& fileName)
     mergeFile(fileName);
     const QByteArray data = bytes();
     lock.markWriting();
-    writeFileAtomically(fileName, data);
-    syncFolder(fileName);
+    ::writeFileAtomically(fileName, data); // also syncs the folder, so the rename lasts
     rebaseOnto(data);
     // Still under the lock: no other copy has changed the file since it was written.
     if (stampOf(fileName, &m_baseStamp))
@@ -509,21 +498,6 @@ void TimeLog::rebaseOnto(const QByteArray& written)
     m_buffer = written;
 }
 
-void TimeLog::writeFileAtomically(const QString& fileName, const QByteArray& data)
-{
-    QSaveFile file(fileName);
-    // QSaveFile writes a temporary file beside the target, flushes it to disk (fdatasync) in
-    // commit() and renames it over the target, so a failure leaves the old file whole.
-    if (!file.open(QIODevice::WriteOnly))
-        throw HvError(QStringLiteral("Cannot create file %1").arg(fileName));
-    if (file.write(data) != data.size()) {
-        file.cancelWriting(); // the temporary file goes with the object
-        throw HvError(QStringLiteral("Cannot create file %1").arg(fileName));
-    }
-    if (!file.commit())
-        throw HvError(QStringLiteral("Cannot create file %1").arg(fileName));
-}
-
 void TimeLog::setBytes(const QByteArray& data)
 {
     setContent(data);
@@ -552,6 +526,37 @@ QByteArray TimeLog::bytes() const
         data += "\r\n";
     }
     return data;
+}
+
+QStringList TimeLog::userNames() const
+{
+    // The lines of one user repeat the same bytes. A small direct-mapped table of names seen
+    // (each the first bytes of a line) catches the repeats of a log's usual few users without
+    // decoding them; a repeat it misses is only a duplicate more. A space byte is always a
+    // space of the text: UTF-8 never uses it inside a sequence, and a broken sequence before
+    // it decodes alike either way.
+    struct Seen
+    {
+        size_t hash = 0;
+        int line = -1; // -1: empty
+        int size = 0;
+    };
+    constexpr size_t Slots = 4096;
+    std::vector<Seen> seen(Slots);
+    QStringList names;
+    const int count = int(m_lines.size());
+    for (int i = 0; i < count; ++i) {
+        const QByteArray& raw = m_lines.at(i);
+        const int size = int(qMax<qsizetype>(raw.indexOf(' '), 0));
+        const size_t hash = qHash(QByteArrayView(raw.constData(), size));
+        Seen& slot = seen[hash % Slots];
+        if (slot.line >= 0 && slot.hash == hash && slot.size == size
+            && std::memcmp(m_lines.at(slot.line).constData(), raw.constData(), size_t(size)) == 0)
+            continue;
+        slot = Seen { hash, i, size };
+        names.append(QString::fromUtf8(raw.constData(), size));
+    }
+    return names;
 }
 
 QString TimeLog::userOfLine(const QString& line)
@@ -686,10 +691,75 @@ bool StringHolder::contains(const QString& text) const
 
 void StringHolder::setItems(const QStringList& items)
 {
-    m_items = items;
-    std::stable_sort(m_items.begin(), m_items.end(),
-        [](const QString& a, const QString& b) { return compareFolded(a, b) < 0; });
-    m_items.erase(std::unique(m_items.begin(), m_items.end(),
-                      [](const QString& a, const QString& b) { return compareFolded(a, b) == 0; }),
-        m_items.end());
+    // The result of adding the texts one by one, in O(n log n), each text folded once.
+    std::vector<QString> folded;
+    folded.reserve(size_t(items.size()));
+    for (const QString& item : items)
+        folded.push_back(item.toCaseFolded());
+
+    // First the folded texts' code-unit order, equal ones in the given order, so that the
+    // first of each is kept. The first four code units, packed into one integer, decide most
+    // comparisons without a look at the texts.
+    struct Record
+    {
+        quint64 prefix;
+        quint32 item;
+    };
+    std::vector<Record> order;
+    order.reserve(folded.size());
+    for (size_t i = 0; i < folded.size(); ++i) {
+        const QString& f = folded[i];
+        quint64 prefix = 0;
+        for (qsizetype k = 0; k < 4; ++k)
+            prefix = (prefix << 16) | (k < f.size() ? f.at(k).unicode() : 0);
+        order.push_back(Record { prefix, quint32(i) });
+    }
+    std::sort(order.begin(), order.end(), [&folded](const Record& a, const Record& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int c = QStringView(folded[a.item]).compare(QStringView(folded[b.item]));
+        return c != 0 ? c < 0 : a.item < b.item;
+    });
+    order.erase(std::unique(order.begin(), order.end(),
+                    [&folded](const Record& a, const Record& b) {
+                        return a.prefix == b.prefix && folded[a.item] == folded[b.item];
+                    }),
+        order.end());
+
+    // localeAwareCompare is the default locale's collator. The C locale compares code units:
+    // the order is final. Elsewhere it often is too (plain ASCII names, say), which one
+    // comparison per neighbour proves; otherwise one sort key per text replaces a collation
+    // per comparison. Texts that collate alike keep their code-unit order, as in
+    // compareFolded (sort keys also tie an empty text with one that collates as nothing).
+    const QCollator collator;
+    bool sorted = collator.locale().language() == QLocale::C;
+    if (!sorted) {
+        sorted = true;
+        for (size_t k = 1; k < order.size() && sorted; ++k)
+            sorted = collator.compare(folded[order[k - 1].item], folded[order[k].item]) <= 0;
+    }
+    if (!sorted) {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(order.size());
+        for (const Record& r : order)
+            keys.push_back(collator.sortKey(folded[r.item]));
+        std::vector<quint32> rank(order.size());
+        for (size_t k = 0; k < rank.size(); ++k)
+            rank[k] = quint32(k);
+        std::sort(rank.begin(), rank.end(), [&keys](quint32 a, quint32 b) {
+            const int c = keys[a].compare(keys[b]);
+            return c != 0 ? c < 0 : a < b;
+        });
+        std::vector<Record> collated;
+        collated.reserve(order.size());
+        for (const quint32 k : rank)
+            collated.push_back(order[k]);
+        order = std::move(collated);
+    }
+
+    QStringList list;
+    list.reserve(qsizetype(order.size()));
+    for (const Record& r : order)
+        list.append(items.at(r.item));
+    m_items = std::move(list);
 }

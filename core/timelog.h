@@ -39,13 +39,13 @@ public:
     // Merges this log's writes into the file, as other running copies may have changed it
     // since: under an exclusive lock on "<path>.lock", reads the file as it stands, replays
     // the writes made since the last load or save onto its lines (latest value per key), and
-    // writes every line with CR LF atomically (temporary file, fdatasync, rename, folder
-    // fsync). Afterwards the lines are the file's. A missing file is written from the lines
-    // in memory: what was last loaded, with the writes since.
+    // writes every line with CR LF atomically (writeFileAtomically: every step checked, the
+    // folder synced). Afterwards the lines are the file's. A missing file is written from the
+    // lines in memory: what was last loaded, with the writes since.
     // Throws HvError("Cannot open file <path>") when the file exists but cannot be read, and
-    // HvError("Cannot create file <path>...") when the lock cannot be had within a few
-    // seconds or the file cannot be written; either way the old file stays whole and the
-    // writes stay pending for the next save.
+    // HvError("Cannot create file <path>: <reason>") when the lock cannot be had within a few
+    // seconds or the file cannot be written (a full disk, say); either way the old file stays
+    // whole and the writes stay pending for the next save.
     void save(const QString& fileName);
 
     // Line splitting and joining without the file: CR, LF, CR LF each end a line; the last
@@ -55,6 +55,10 @@ public:
 
     // The user name a line names: the text before its first space; empty without a space.
     static QString userOfLine(const QString& line);
+    // userOfLine() of the lines in file order, each name's first line always; its later lines
+    // are mostly left out (a list that keeps the first of equal texts, as StringHolder does,
+    // comes out the same). The lines' other bytes are not decoded.
+    QStringList userNames() const;
 
     // True after a load that failed although the file existed, until a load or save succeeds.
     bool loadFailed() const { return m_loadFailed; }
@@ -86,8 +90,6 @@ private:
     static FileStamp stampFrom(const struct stat& st);
     static bool stampOf(const QString& fileName, FileStamp* stamp);
     static QByteArray readFile(const QString& fileName, FileStamp* stamp);
-    // The atomic write step of a save: the old file or the new one, never half of one.
-    static void writeFileAtomically(const QString& fileName, const QByteArray& data);
     void mergeFile(const QString& fileName);
 
     // One slot of the key index: the hash of a folded key and the first line holding it.

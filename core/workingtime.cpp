@@ -22,8 +22,9 @@ void WorkingTimeCounter::OpenLog(const QString& fileName)
     m_logFileName = fileName;
     if (QFileInfo::exists(m_logFileName))
         sl.load(m_logFileName);
-    for (int i = 0; i < sl.count(); ++i)
-        slUsers.add(TimeLog::userOfLine(sl.line(i)));
+    // The users in file order after those already known, as if added one by one; sorted once,
+    // so that a log of a million users still starts at once.
+    slUsers.setItems(slUsers.items() + sl.userNames());
 }
 
 TDateTime WorkingTimeCounter::RunningTotal() const

@@ -205,7 +205,7 @@ TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog,
             { QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)") });
         dialog.setDefaultSuffix(QStringLiteral("csv"));
         dialog.selectFile(proposedPath);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();
     };

@@ -1,11 +1,15 @@
 #include "platform/autostart_xdg.h"
 
+#include "core/atomicfile.h"
 #include "core/hverror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Names the entry's file, where Windows would name the Run key's value.
@@ -74,15 +78,21 @@ QString XdgAutoStart::execValue(const QString& path)
 void XdgAutoStart::setEnabled(bool enabled, const QString& executablePath)
 {
     const QString path = entryPath();
+    const QByteArray native = QFile::encodeName(path);
     if (!enabled) {
-        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-            if (!QFile::remove(path))
-                throw HvError(failure(path));
-        }
+        if (::unlink(native.constData()) != 0 && errno != ENOENT)
+            throw HvError(withSystemReason(failure(path), errno));
         return;
     }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw HvError(failure(path));
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        // mkpath gives no reason; creating the folder itself does. What is there already,
+        // after mkpath failed, is not a folder.
+        int error = EIO;
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
+            error = errno == EEXIST ? ENOTDIR : errno;
+        throw HvError(withSystemReason(failure(path), error));
+    }
     // Started after the panel where the desktop allows it, so that the tray icon finds its
     // tray: at login a tray icon made before its tray never shows on some desktops.
     const QString text = QStringLiteral("[Desktop Entry]\n"
@@ -94,10 +104,5 @@ void XdgAutoStart::setEnabled(bool enabled, const QString& executablePath)
                                         "X-GNOME-Autostart-Delay=5\n"
                                         "X-KDE-autostart-after=panel\n")
                              .arg(execValue(executablePath));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw HvError(failure(path));
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw HvError(failure(path));
+    writeFileAtomically(path, text.toUtf8(), failure(path));
 }

@@ -14,9 +14,9 @@ public:
     explicit XdgAutoStart(const QString& configHome = QString());
 
     // Enabled: writes the entry atomically, its Exec naming exactly `executablePath`.
-    // Disabled: removes it; a missing entry is no error. Throws
-    // HvError("Failed to set data for 'Hourvane' in <entry's path>") when the entry cannot be
-    // written or removed.
+    // Disabled: removes it; a missing entry is no error. Throws HvError("Failed to set data
+    // for 'Hourvane' in <entry's path>: <reason>") when the entry cannot be written or
+    // removed; a failed write leaves the old entry as it was.
     void setEnabled(bool enabled, const QString& executablePath) override;
 
     QString entryPath() const;

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QSettings;
+struct stat;
 
 class QSettingsStore : public SettingsStore
 {
@@ -24,26 +25,42 @@ public:
     // A value that QSettings reads back as something other than a string (a hand-written
     // unquoted "a, b" becomes a list) is taken as the text written in the file.
     std::optional<QString> value(const QString& section, const QString& name) const override;
-    // Changes are collected and written by flush() in one atomic replacement of the file
-    // (one disk sync per save, and never half a save on disk).
+    // Changes are collected (and read back by value() and hasSection()) and written by flush()
+    // in one atomic replacement of the file (one disk sync per save, never half a save).
     void setValue(const QString& section, const QString& name, const QString& value) override;
     void removeSection(const QString& section) override;
     bool hasSection(const QString& section) const override;
     // Opens the store afresh (external edits are seen, earlier errors forgotten); throws
     // HvError("Failed to create settings file <path>") when it cannot be written.
     void openKey() override;
-    // Throws HvError("Failed to set data for '<name>' in <path>") naming the first value
-    // changed since the last flush when the file cannot be written; the changes stay pending.
+    // Throws HvError("Failed to set data for '<name>' in <path>: <reason>") naming the first
+    // value changed since the last flush when the file cannot be written; the file is then
+    // left as it was and the changes stay pending.
     void flush() override;
 
     QString fileName() const;
 
 private:
+    // A value set, or a whole section removed.
+    struct Change
+    {
+        QString section;
+        QString name;
+        QString value;
+        bool removal = false;
+    };
+
     void open();
     void syncOrThrow();
+    // The file's bytes with the changes applied, laid out by QSettings itself.
+    QByteArray laidOut(const QString& path, const QString& failure) const;
+    static int folderError(const QString& folder);
+    static void markChanged(const QByteArray& file, const struct stat& before);
     std::optional<QString> rawFileValue(const QString& section, const QString& name) const;
 
     QString m_filePath; // empty: the user's native store
+    // Only reads the file: QSettings would write it on its own (from the event loop and when
+    // destroyed), past the checks of flush().
     std::unique_ptr<QSettings> m_settings;
-    QStringList m_pending; // value names (or removed sections) not yet flushed
+    QList<Change> m_changes; // not yet flushed, in order
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -178,6 +180,7 @@ private Q_SLOTS:
     void damagedBytesSurvive();
     void userOfLine_data();
     void userOfLine();
+    void userNamesOfRawLines();
     void usersFromFixture();
     void missingFileLeavesLinesUnchanged();
     void deletedFileIsWrittenWhole();
@@ -205,6 +208,8 @@ private Q_SLOTS:
     void stringHolder_data();
     void stringHolder();
     void stringHolderSetItems();
+    void setItemsAsAddingOneByOne_data();
+    void setItemsAsAddingOneByOne();
 };
 
 void TestTimeLog::splitsLines_data()
@@ -427,6 +432,30 @@ void TestTimeLog::userOfLine()
     QCOMPARE(TimeLog::userOfLine(line), user);
 }
 
+void TestTimeLog::userNamesOfRawLines()
+{
+    // Bytes that are not valid text, NUL bytes, a broken sequence right before the space, the
+    // same name in other bytes, lines without a space, and many lines of a few users.
+    TimeLog log;
+    log.load(fixture(QStringLiteral("damaged.txt")));
+    QByteArray data = log.bytes() + QByteArray("\xc3 x=1\r\n\xe2\x82 y=2\r\na\0b c=3\r\n", 24);
+    for (int i = 0; i < 2000; ++i)
+        data += "Bob " + QByteArray::number(i) + "=1\r\nbob 1=1\r\nnone\r\n";
+    log.setBytes(data + log.bytes());
+    QStringList firsts; // each name's first line, in file order
+    QList<QByteArray> seen;
+    for (int i = 0; i < log.count(); ++i) {
+        const QByteArray raw = log.rawLine(i);
+        const QByteArray name = raw.left(qMax<qsizetype>(raw.indexOf(' '), 0));
+        if (!seen.contains(name)) {
+            seen.append(name);
+            firsts.append(TimeLog::userOfLine(log.line(i)));
+        }
+    }
+    QVERIFY(firsts.size() > 5);
+    QCOMPARE(log.userNames(), firsts); // the repeats of a few users are all caught
+}
+
 void TestTimeLog::usersFromFixture()
 {
     TimeLog log;
@@ -509,7 +538,8 @@ void TestTimeLog::failedSaveKeepsOldFile()
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
-    QCOMPARE(error, QStringLiteral("Cannot create file ") + path);
+    QCOMPARE(
+        error, QStringLiteral("Cannot create file ") + path + QStringLiteral(": File too large"));
     QCOMPARE(readAll(path), original);
     QCOMPARE(folderEntries(dir), LogAndLock);
     QCOMPARE(log.count(), MixedLines.size() + 2000); // the new values stay in memory
@@ -1122,6 +1152,53 @@ void TestTimeLog::concurrentCopiesLoseNothing()
     QCOMPARE(folderEntries(dir), LogAndLock);
     // A mark that the killed copy may have left is gone with the others' saves.
     QCOMPARE(readAll(path + QStringLiteral(".lock")), QByteArray("idle   \n"));
+}
+
+void TestTimeLog::setItemsAsAddingOneByOne_data()
+{
+    // Locales whose collation differs from code-point order in ways that matter: contractions
+    // (Danish "aa", Czech "ch"), dotted and dotless i, letters placed apart (Lithuanian y,
+    // Swedish \u00e5), and the C locale, which compares code units. Plain lower-case ASCII
+    // names are often in collation order once in code-unit order; Danish "aa" is not.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("pieces");
+    const QStringList mixed = { "Bob", "bob", "BOB", "ann", "Ann", "", "\u00c5sa", "\u00e5SA", "aa",
+        "Aa", "ab", "ch", "Ch", "h", "i", "I", "\u0131", "\u0130", "y", "j", "z", "\u017e", "s",
+        "\u200b", "\u0001", "e\u0301", "\u00e9", "\U0001F600", "\uE000", "\uFFFD", "-", " ", "10",
+        "9", "stra\u00dfe", "STRASSE", "\ufb01", "fi" };
+    const QStringList plain = { "a", "b", "c", "h", "t", "v", "w", "z", "0", "7", "Bo", "AN" };
+    for (const char* name :
+        { "C", "en_US", "sv_SE", "da_DK", "cs_CZ", "tr_TR", "lt_LT", "ja_JP" }) {
+        QTest::addRow("%s, mixed", name) << QString::fromLatin1(name) << mixed;
+        QTest::addRow("%s, plain", name) << QString::fromLatin1(name) << plain;
+    }
+}
+
+void TestTimeLog::setItemsAsAddingOneByOne()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, pieces);
+    QStringList texts = pieces;
+    quint32 seed = 7;
+    const auto random = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % unsigned(n));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        for (int k = random(4); k >= 0; --k)
+            text += pieces.at(random(int(pieces.size())));
+        texts.append(text);
+    }
+
+    QLocale::setDefault(QLocale(locale));
+    StringHolder reference;
+    for (const QString& text : std::as_const(texts))
+        reference.add(text);
+    StringHolder holder;
+    holder.setItems(texts);
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(holder.items(), reference.items());
 }
 
 int main(int argc, char** argv)

@@ -15,6 +15,7 @@ set -euo pipefail
 
 HV_SOURCE_EXE=${1:?usage: test_x.sh <path to the hourvane executable>}
 HV_PIDS=()
+HV_MOUNTS=()
 HV_APP_PID=
 HV_TMP=$(mktemp -d /tmp/hv-e2e.XXXXXX)
 HV_APP_DIR=$HV_TMP/app
@@ -36,6 +37,10 @@ hv_cleanup() {
     done
     for pid in ${HV_APP_PID:-} "${HV_PIDS[@]}"; do
         [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
+    done
+    local mount
+    for mount in "${HV_MOUNTS[@]}"; do
+        umount "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
     done
     rm -rf "$HV_TMP"
 }
@@ -198,6 +203,20 @@ x.XGetSelectionOwner.restype = ctypes.c_ulong
 d = x.XOpenDisplay(sys.argv[1].encode())
 sys.exit(0 if d and x.XGetSelectionOwner(d, x.XInternAtom(d, b"_NET_SYSTEM_TRAY_S0", 0)) else 1)
 PY
+}
+
+# hv_mount_tmpfs DIR KIB: a file system of KIB KiB at DIR (created), unmounted when the test
+# ends. Fails where mounting is not allowed (not root, or a container without the right).
+hv_mount_tmpfs() {
+    mkdir -p "$1"
+    mount -t tmpfs -o "size=$2k,mode=0755" hv-e2e "$1" 2>/dev/null || return 1
+    HV_MOUNTS+=("$1")
+}
+
+# hv_fill DIR: fills the file system that holds DIR up to its last byte (DIR/filler).
+hv_fill() {
+    dd if=/dev/zero of="$1/filler" bs=4096 2>/dev/null || true
+    [ "$(df --output=avail -B1 "$1" | tail -n1 | tr -d ' ')" = 0 ] || hv_fail "$1 is not full"
 }
 
 # hv_start [extra env assignments...]: starts the program copied into the app folder.

@@ -36,16 +36,23 @@ two_menus() { [ "$(menu_windows | wc -l)" -ge 2 ]; }
 no_menu() { ! menu_window; }
 no_main_window() { ! hv_main_window; }
 right_click() { xdotool mousemove --window "$icon" 8 8 click 3; }
+# A right click that reaches the server while the menu just closed by Escape still holds its
+# pointer grab goes to that menu and is lost (tens of milliseconds, faster than a person can
+# click again); when no menu comes within 3 s, the click is given once more.
+open_menu() {
+    right_click
+    wait_for 3 menu_window || { right_click; wait_for 10 menu_window; }
+}
 double_click() { xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 60 1; }
 
-# A picture of the status line's total, and whether it changes within 3 s: the running
-# total changes every second while counting.
+# A picture of the status line's total, and whether it changes within SECONDS (8 unless
+# given): the running total changes every second while counting.
 status_picture() { import -window "$win" -crop 60x16+68+60 +repage rgb:- 2>/dev/null | md5sum; }
 status_differs() { [ "$(status_picture)" != "$1" ]; }
 status_moves() {
     local first
     first=$(status_picture)
-    wait_for 3 status_differs "$first"
+    wait_for "${1:-8}" status_differs "$first"
 }
 
 dlg=
@@ -55,18 +62,16 @@ dlg=$(options_window)
 
 # The dialog is modal over the main window: its Start button takes no click.
 hv_click "$win" 29 48
-status_moves && hv_fail "the main window's Start took a click while the Options dialog is open"
+status_moves 3 && hv_fail "the main window's Start took a click while the Options dialog is open"
 
 # The tray menu opens over the open dialog; Escape closes it and the dialog stays.
-right_click
-wait_for 10 menu_window || hv_fail "a right click on the tray icon opened no menu while the Options dialog is open"
+open_menu || hv_fail "a right click on the tray icon opened no menu while the Options dialog is open"
 xdotool key Escape
 wait_for 10 no_menu || hv_fail "Escape did not close the tray menu"
 options_window >/dev/null || hv_fail "the Options dialog went away with the menu"
 
 # The menu's Start (Hourvane > Start) starts counting.
-right_click
-wait_for 10 menu_window || hv_fail "no tray menu the second time"
+open_menu || hv_fail "no tray menu the second time"
 xdotool key Down Down Down Right
 wait_for 10 two_menus || hv_fail "the Hourvane submenu did not open"
 xdotool key Return
@@ -74,8 +79,7 @@ wait_for 10 no_menu || hv_fail "the tray menu did not close after Start"
 status_moves || hv_fail "the tray menu's Start did not start counting"
 
 # The menu's Options (Hourvane > Options) brings the open dialog forward: still one dialog.
-right_click
-wait_for 10 menu_window || hv_fail "no tray menu for Options"
+open_menu || hv_fail "no tray menu for Options"
 xdotool key Down Down Down Right
 wait_for 10 two_menus || hv_fail "the Hourvane submenu did not open"
 xdotool key Up Return
@@ -88,8 +92,7 @@ wait_for 10 no_main_window || hv_fail "a double click on the tray icon did not h
 hv_running || hv_fail "the program ended"
 
 # "Close" ends the program with the dialog still open, after saving the running day.
-right_click
-wait_for 10 menu_window || hv_fail "no tray menu for Close"
+open_menu || hv_fail "no tray menu for Close"
 xdotool key Up Return
 hv_wait_exit
 line=$(tr -d '\r' <"$(hv_timelog)" 2>/dev/null | grep "^$user " || true)

@@ -30,4 +30,40 @@ hv_running || hv_fail "the first instance ended"
 kill -TERM "$HV_APP_PID"
 hv_wait_exit
 [ ! -e "$socket" ] || hv_fail "the socket was left behind at a normal end"
+
+# Without a runtime folder the socket's place is in the temporary folder, under names every
+# local user can compute. Another user who gets there first with sockets that answer as the
+# program does must not keep the program from starting.
+if [ "$(id -u)" != 0 ]; then
+    echo "ok (the planted socket part needs root to act as another user)"
+    exit 0
+fi
+chmod 0711 "$HV_TMP"
+shared=$HV_TMP/shared
+mkdir -m 1777 "$shared"
+name=hourvane-$(printf '%s\n%s' "$HOME" "$HV_APP_DIR/hourvane.txt" | sha256sum | cut -c1-24)
+setpriv --reuid=65534 --regid=65534 --clear-groups /usr/bin/python3 - "$shared" "$name" "$(id -u)" \
+    2>"$HV_TMP/impostor.err" <<'PY' &
+import os, select, socket, sys
+shared, name, uid = sys.argv[1:]
+os.mkdir(os.path.join(shared, "hourvane-" + uid), 0o700)
+servers = []
+for path in (os.path.join(shared, name), os.path.join(shared, "hourvane-" + uid, name)):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.bind(path)
+    os.chmod(path, 0o777)
+    s.listen(8)
+    servers.append(s)
+open(os.path.join(shared, "ready"), "w").close()
+while True:
+    for s in select.select(servers, [], [])[0]:
+        c, _ = s.accept()
+        c.recv(64)
+        c.sendall(b"ok\n")
+        c.close()
+PY
+HV_PIDS+=($!)
+wait_for 10 test -e "$shared/ready" || hv_fail "the other user's sockets are not there: $(cat "$HV_TMP/impostor.err")"
+hv_start XDG_RUNTIME_DIR= TMPDIR="$shared"
+hv_running || hv_fail "the program ended at the other user's answer"
 echo "ok"

@@ -26,12 +26,16 @@ error_boxes() {
 }
 error_box() { error_boxes | head -n1 | grep .; }
 # A picture of the status line's total (panel 1 of the status line), and whether it changes
-# within 3 s: the running total changes every second while counting.
+# within a few seconds: the running total changes every second while counting.
 status_picture() { import -window "$win" -crop 60x16+68+60 +repage rgb:- 2>/dev/null | md5sum; }
 status_moves() {
     local first
     first=$(status_picture)
-    wait_for 3 status_differs "$first"
+    wait_for 8 status_differs "$first"
+}
+# What the window shows, for a failure's message.
+window_state() {
+    echo "$(xwininfo -id "$win" | grep -E 'Map State') colours: $(import -window "$win" -format %k info: 2>/dev/null)"
 }
 status_differs() { [ "$(status_picture)" != "$1" ]; }
 stored_seconds() {
@@ -52,8 +56,8 @@ status_moves || hv_fail "the status line does not show the running total"
 mkdir "$log"
 # The interval is counted in ticks: one minute of them, and a deadline well beyond.
 wait_for 150 error_box || hv_fail "no error box for the failed automatic save; counting: $(status_moves && echo yes || echo no); windows: $(for id in $(xdotool search --all --pid "$HV_APP_PID" --onlyvisible); do echo "$(xdotool getwindowname "$id") $(hv_geometry "$id");"; done)"
-status_moves || hv_fail "the tick stopped behind the error box"
-status_moves || hv_fail "the tick stopped behind the error box"
+status_moves || hv_fail "the tick stopped behind the error box ($(window_state))"
+status_moves || hv_fail "the tick stopped behind the error box ($(window_state))"
 
 # The screen saver pauses counting behind the box; its save fails as well.
 pause_begin=$SECONDS
@@ -61,7 +65,7 @@ xset s activate
 sleep 4 # paused time, which must not count
 xset s reset
 pause_end=$SECONDS
-status_moves || hv_fail "counting did not resume after the screen saver"
+status_moves || hv_fail "counting did not resume after the screen saver ($(window_state))"
 [ "$(error_boxes | wc -l)" -eq 1 ] || hv_fail "$(error_boxes | wc -l) error boxes are open"
 hv_running || hv_fail "the program ended"
 

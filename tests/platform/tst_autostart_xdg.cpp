@@ -1,7 +1,10 @@
 #include "core/hverror.h"
 #include "platform/autostart_xdg.h"
+#include "tests/support/faultinjection.h"
 
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -204,8 +207,38 @@ private Q_SLOTS:
             QFAIL("no error");
         } catch (const HvError& e) {
             QCOMPARE(e.message(),
-                QStringLiteral("Failed to set data for 'Hourvane' in ") + autoStart.entryPath());
+                QStringLiteral("Failed to set data for 'Hourvane' in %1: Not a directory")
+                    .arg(autoStart.entryPath()));
         }
+    }
+
+    void fullDiskKeepsEntry()
+    {
+        QTemporaryDir dir;
+        XdgAutoStart autoStart(dir.path());
+        autoStart.setEnabled(true, QStringLiteral("/usr/bin/hourvane"));
+        QFile entry(autoStart.entryPath());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray old = entry.readAll();
+        entry.close();
+        {
+            FaultInjection::Armed fault("write", 1, ENOSPC, dir.path());
+            try {
+                autoStart.setEnabled(true, QStringLiteral("/opt/hourvane/bin/hourvane"));
+                QFAIL("no error");
+            } catch (const HvError& e) {
+                QCOMPARE(e.message(),
+                    QStringLiteral(
+                        "Failed to set data for 'Hourvane' in %1: No space left on device")
+                        .arg(autoStart.entryPath()));
+            }
+            QVERIFY(FaultInjection::fired());
+        }
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QCOMPARE(entry.readAll(), old);
+        QCOMPARE(QDir(QFileInfo(autoStart.entryPath()).absolutePath())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { "hourvane.desktop" });
     }
 
     void configHomeFromEnvironment()
@@ -224,5 +257,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAutoStartXdg)
+int main(int argc, char** argv)
+{
+    FaultInjection::preload(argv);
+    QCoreApplication app(argc, argv);
+    TestAutoStartXdg test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_autostart_xdg.moc"

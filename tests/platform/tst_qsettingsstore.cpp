@@ -1,8 +1,11 @@
 #include "core/formstorage.h"
 #include "core/hverror.h"
 #include "platform/qsettingsstore.h"
+#include "tests/support/faultinjection.h"
 
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -223,8 +226,9 @@ private Q_SLOTS:
             QFAIL("no error");
         } catch (const HvError& e) {
             QCOMPARE(e.message(),
-                QStringLiteral("Failed to set data for 'cbAutoStart_Checked' in ")
-                    + dir.filePath("blocker/Hourvane.conf"));
+                QStringLiteral(
+                    "Failed to set data for 'cbAutoStart_Checked' in %1: Not a directory")
+                    .arg(dir.filePath("blocker/Hourvane.conf")));
         }
     }
 
@@ -245,8 +249,60 @@ private Q_SLOTS:
             QFAIL("no error");
         } catch (const HvError& e) {
             QCOMPARE(e.message(),
-                QStringLiteral("Failed to set data for 'first' in ") + folder + "/Hourvane.conf");
+                QStringLiteral(
+                    "Failed to set data for 'first' in %1/Hourvane.conf: Not a directory")
+                    .arg(folder));
         }
+    }
+
+    void failedWriteKeepsFile_data()
+    {
+        QTest::addColumn<QByteArray>("call");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("write, disk full")
+            << QByteArray("write") << ENOSPC << "No space left on device";
+        QTest::newRow("flush, device error") << QByteArray("fsync") << EIO << "Input/output error";
+        QTest::newRow("rename, disk full")
+            << QByteArray("rename") << ENOSPC << "No space left on device";
+    }
+    void failedWriteKeepsFile()
+    {
+        QFETCH(QByteArray, call);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        const QByteArray old = "[Options]\ncbAutoHide_Checked=False\nedSaveTime_Value=7\n";
+        writeFile(file, old);
+        QSettingsStore store(file);
+        store.openKey();
+        store.setValue("Options", "edSaveTime_Value", "12");
+        store.setValue("Options", "cbAutoStart_Checked", "True");
+        {
+            FaultInjection::Armed fault(call.constData(), 1, error, dir.path());
+            try {
+                store.flush();
+                QFAIL("no error");
+            } catch (const HvError& e) {
+                QCOMPARE(e.message(),
+                    QStringLiteral("Failed to set data for 'edSaveTime_Value' in %1: %2")
+                        .arg(file, reason));
+            }
+            QVERIFY(FaultInjection::fired());
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { "Hourvane.conf" });
+        // The changes stay pending, read back as made, and reach the file at the next flush.
+        QCOMPARE(store.value("Options", "edSaveTime_Value"), QStringLiteral("12"));
+        store.flush();
+        QSettingsStore fresh(file);
+        QCOMPARE(fresh.value("Options", "edSaveTime_Value"), QStringLiteral("12"));
+        QCOMPARE(fresh.value("Options", "cbAutoStart_Checked"), QStringLiteral("True"));
+        QCOMPARE(fresh.value("Options", "cbAutoHide_Checked"), QStringLiteral("False"));
     }
 
     void firstRunCreatesFolders()
@@ -277,5 +333,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQSettingsStore)
+int main(int argc, char** argv)
+{
+    FaultInjection::preload(argv);
+    QCoreApplication app(argc, argv);
+    TestQSettingsStore test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_qsettingsstore.moc"

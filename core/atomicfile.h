@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces the file at `path` with `bytes` so that it holds its old bytes or the new ones,
+// never a mix, also after a crash or a full disk: a temporary file beside it is written whole,
+// flushed to disk (fsync) and renamed over the file, and then the folder is flushed so that the
+// rename itself lasts. Every step is checked.
+//
+// On a failure before the rename the old file is left exactly as it was (or absent), the
+// temporary file is removed, and HvError(withSystemReason(failureText, errno)) is thrown. A
+// failure of the folder's flush after the rename throws the same way; the file then holds the
+// new bytes, and a caller that keeps its data and saves again loses nothing.
+//
+// A symbolic link is followed: its target gets the new bytes and the link stays. An existing
+// file keeps its permission bits; a new one gets 0666 less the umask.
+void writeFileAtomically(const QString& path, const QByteArray& bytes, const QString& failureText);
+// The time log's text: "Cannot create file <path>".
+void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The one form in which the program adds the system's reason to its own error text:
+// "<text>: <reason>", e.g. "Cannot create file /x/hourvane.txt: No space left on device".
+QString withSystemReason(const QString& text, int errorNumber);
+QString withReason(const QString& text, const QString& reason);
