@@ -474,8 +474,12 @@ void TformHourvane::UpdateTrayAnimation()
 
 void TformHourvane::setTrayTip(const QString& text)
 {
-    if (RxTray)
-        RxTray->setToolTip(trayTipText(text));
+    // Ticks that fall within one second show the same total: the tray hears only a new tip.
+    if (!RxTray)
+        return;
+    const QString tip = trayTipText(text);
+    if (RxTray->toolTip() != tip)
+        RxTray->setToolTip(tip);
 }
 
 void TformHourvane::mnCloseClick() { close(); }

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void trayTip();
     void animationStartsAtEachStart();
     void animationStepsOnTheTick();
+    void tickSetsOnlyWhatChanged();
     void trayStartFromCountDown_data();
     void trayStartFromCountDown();
     void closeSavesAndEnds();
@@ -85,6 +86,33 @@ protected:
             blocked = false;
         return QObject::eventFilter(watched, event);
     }
+};
+}
+
+namespace {
+// Counts the paint events of one window's widgets.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget* window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == m_window)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_window;
 };
 }
 
@@ -499,6 +527,58 @@ void TestMainFrame::animationStepsOnTheTick()
     w->btCountDownStartClick();
     w->TimerHourvaneTimer();
     QCOMPARE(tray.frameSteps, 4);
+}
+
+// Ticks that bring nothing new set nothing: the tray never hears the tip it has, the window
+// repaints only for a new total, and a hidden window is not painted at all while it counts.
+void TestMainFrame::tickSetsOnlyWhatChanged()
+{
+    startUp();
+    w->edUser->setText(QStringLiteral("Ann"));
+    w->btStartClick();
+    clock->advanceMs(1000);
+    w->TimerHourvaneTimer();
+    w->TimerHourvaneTimer();
+    const QString shown = w->StatusBar1->panelText(1);
+    const QString tip = tray.tip;
+    QVERIFY(!tip.isEmpty());
+    QCoreApplication::processEvents();
+
+    PaintCount count(w.get());
+    // Two more seconds' ticks at the same moment, as a tick a little early meets.
+    for (int i = 0; i < 4; ++i)
+        w->TimerHourvaneTimer();
+    QCoreApplication::processEvents();
+    QCOMPARE(tray.tipResets, 0);
+    QCOMPARE(tray.tip, tip);
+    QCOMPARE(count.paints, 0);
+
+    clock->advanceMs(1000);
+    w->TimerHourvaneTimer();
+    w->TimerHourvaneTimer();
+    QVERIFY(tray.tip != tip);
+    QTRY_VERIFY(count.paints > 0);
+
+    w->mnHideClick();
+    QVERIFY(!w->isVisible());
+    QCoreApplication::processEvents();
+    count.paints = 0;
+    for (int i = 0; i < 3; ++i) {
+        clock->advanceMs(1000);
+        w->TimerHourvaneTimer();
+        w->TimerHourvaneTimer();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(w->StatusBar1->panelText(1) != shown);
+    QCOMPARE(count.paints, 0);
+
+    // A count-down's tick at the same moment leaves its tip alone too.
+    w->edTimeCountDown->setText(QStringLiteral("5"));
+    w->btCountDownStartClick();
+    w->TimerCountDownTimer();
+    w->TimerCountDownTimer();
+    QCOMPARE(tray.tipResets, 0);
+    QCOMPARE(count.paints, 0);
 }
 
 void TestMainFrame::trayStartFromCountDown_data()

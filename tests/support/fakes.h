@@ -70,7 +70,12 @@ public:
     void show() override { visible = true; }
     void hide() override { visible = false; }
     bool isSystemTrayAvailable() const override { return available; }
-    void setToolTip(const QString& text) override { tip = text; }
+    void setToolTip(const QString& text) override
+    {
+        if (text == tip)
+            ++tipResets;
+        tip = text;
+    }
     QString toolTip() const override { return tip; }
     void setAnimated(bool on) override
     {
@@ -90,6 +95,7 @@ public:
     bool animated = false;
     int animationStarts = 0;
     int frameSteps = 0;
+    int tipResets = 0; // setToolTip() calls that gave the tip it already had
     QString tip;
 };
 
