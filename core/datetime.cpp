@@ -5,13 +5,10 @@
 namespace hv {
 
 namespace {
-const QDate Epoch(1899, 12, 30);
+    const QDate Epoch(1899, 12, 30);
 }
 
-TDateTime fromDate(const QDate& date)
-{
-    return static_cast<double>(Epoch.daysTo(date));
-}
+TDateTime fromDate(const QDate& date) { return static_cast<double>(Epoch.daysTo(date)); }
 
 TDateTime toDateTime(const QDateTime& local)
 {
@@ -19,10 +16,7 @@ TDateTime toDateTime(const QDateTime& local)
     return fromDate(local.date()) + t.msecsSinceStartOfDay() / MsPerDay;
 }
 
-qint64 roundToMs(TDateTime days)
-{
-    return static_cast<qint64>(std::llround(days * MsPerDay));
-}
+qint64 roundToMs(TDateTime days) { return static_cast<qint64>(std::llround(days * MsPerDay)); }
 
 QDate dateOf(TDateTime value)
 {
@@ -32,14 +26,12 @@ QDate dateOf(TDateTime value)
 QDateTime toQDateTime(TDateTime value)
 {
     const qint64 ms = roundToMs(value);
-    const qint64 days = ms >= 0 ? ms / qint64(MsPerDay) : -((-ms + qint64(MsPerDay) - 1) / qint64(MsPerDay));
+    const qint64 days
+        = ms >= 0 ? ms / qint64(MsPerDay) : -((-ms + qint64(MsPerDay) - 1) / qint64(MsPerDay));
     const qint64 rest = ms - days * qint64(MsPerDay);
     return QDateTime(Epoch.addDays(days), QTime::fromMSecsSinceStartOfDay(int(rest)));
 }
 
-int dayOfWeek(const QDate& date)
-{
-    return date.dayOfWeek() % 7 + 1;
-}
+int dayOfWeek(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
 
 } // namespace hv

@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 // The program's one error type: it carries the text that the error box shows.
-class HvError : public std::runtime_error {
+class HvError : public std::runtime_error
+{
 public:
     explicit HvError(const QString& message)
         : std::runtime_error(message.toStdString())

@@ -12,7 +12,8 @@
 // Wall-clock local time names days and alarm moments; the monotonic reading measures
 // elapsed working time (it does not run while the system sleeps, and a clock set back
 // or a daylight-saving change does not move it).
-class Clock {
+class Clock
+{
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
@@ -21,14 +22,16 @@ public:
 
 // Whether a screen saver, lock screen or an imminent sleep should pause counting.
 // Called on every 500 ms tick, so it must answer from cached state.
-class ScreenSaverProbe {
+class ScreenSaverProbe
+{
 public:
     virtual ~ScreenSaverProbe() = default;
     virtual bool isRunning() = 0;
 };
 
 // Wave playback inside the process.
-class SoundPlayer {
+class SoundPlayer
+{
 public:
     virtual ~SoundPlayer() = default;
     // Opens and starts playing; stops whatever played before. Throws HvError with a
@@ -41,7 +44,8 @@ public:
 // The system tray icon. The owner pops up its own menu on onContextMenu, and runs the menu's
 // default item on onActivate: a double click on an XEmbed tray, or a left click (the panel's
 // Activate) on a StatusNotifierItem host, which knows no double click.
-class TrayIcon {
+class TrayIcon
+{
 public:
     virtual ~TrayIcon() = default;
     virtual void show() = 0;
@@ -63,7 +67,8 @@ public:
 
 // A per-user hierarchical store of string values: sections (groups) under the
 // program's settings key, each holding named string values.
-class SettingsStore {
+class SettingsStore
+{
 public:
     virtual ~SettingsStore() = default;
     virtual std::optional<QString> value(const QString& section, const QString& name) const = 0;
@@ -80,7 +85,8 @@ public:
 };
 
 // Starting the program when the user logs on.
-class AutoStart {
+class AutoStart
+{
 public:
     virtual ~AutoStart() = default;
     // Throws HvError("Failed to set data for 'Hourvane'…") when the entry cannot be written;
@@ -88,27 +94,31 @@ public:
     virtual void setEnabled(bool enabled, const QString& executablePath) = 0;
 };
 
-class LogonName {
+class LogonName
+{
 public:
     virtual ~LogonName() = default;
     // The logged-on user's name; empty when unknown or 50 bytes long or longer.
     virtual QString logonName() const = 0;
 };
 
-class HelpViewer {
+class HelpViewer
+{
 public:
     virtual ~HelpViewer() = default;
     virtual void showContext(int context) = 0;
 };
 
-class Shell {
+class Shell
+{
 public:
     virtual ~Shell() = default;
     virtual void openUrl(const QString& address) = 0;
 };
 
 // Two short sounds a person can tell apart.
-class Beeper {
+class Beeper
+{
 public:
     virtual ~Beeper() = default;
     virtual void errorSound() = 0;
@@ -116,7 +126,8 @@ public:
 };
 
 // What the windows receive in their constructors.
-struct Services {
+struct Services
+{
     Clock* clock = nullptr;
     ScreenSaverProbe* screenSaver = nullptr;
     SoundPlayer* sound = nullptr;

@@ -1,9 +1,8 @@
 #include "core/statisticsexport.h"
 
-#include "core/hverror.h"
+#include "core/atomicfile.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace StatisticsExport {
@@ -137,18 +136,9 @@ QByteArray csv(const Statistics::Recomputation& shown, const QString& user, cons
 
 void writeFile(const QString& path, const QByteArray& data)
 {
-    const auto failure = [&path](const QString& reason) {
-        return HvError(QStringLiteral("Cannot create file %1: %2")
-                           .arg(QDir::toNativeSeparators(path), reason));
-    };
-    // Without a commit the temporary file goes with the object and the old file stays.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw failure(file.errorString());
-    if (file.write(data) != data.size())
-        throw failure(file.errorString());
-    if (!file.commit())
-        throw failure(file.errorString());
+    // Every step checked, as for the program's own files: a full disk leaves the old file.
+    writeFileAtomically(
+        path, data, QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace StatisticsExport

@@ -92,30 +92,54 @@ bool keysEqual(const char* a, qsizetype aSize, const char* b, qsizetype bSize)
     return foldKey(a, aSize) == foldKey(b, bSize);
 }
 
-// Lines point into `data`, which must outlive them and never change.
-QList<QByteArray> splitLines(const QByteArray& data)
+// The number of bytes at the start that a and b share.
+qsizetype commonPrefix(const QByteArray& a, const QByteArray& b)
+{
+    const qsizetype size = qMin(a.size(), b.size());
+    constexpr qsizetype Block = 4096;
+    qsizetype i = 0;
+    while (i + Block <= size && std::memcmp(a.constData() + i, b.constData() + i, Block) == 0)
+        i += Block;
+    while (i < size && a.at(i) == b.at(i))
+        ++i;
+    return i;
+}
+
+// The lines of data from the byte `from` on, which must start a line. They point into
+// `data`, which must outlive them and never change. expectedLines: a good guess of their
+// number, or -1 to count them first.
+QList<QByteArray> splitLines(
+    const QByteArray& data, qsizetype from = 0, qsizetype expectedLines = -1)
 {
     QList<QByteArray> lines;
-    lines.reserve(data.count('\n') + 1);
-    const char* const begin = data.constData();
-    const char* const end = begin + data.size();
-    const char* start = begin;
-    const char* p = begin;
-    while (p != end) {
-        const char c = *p;
-        if (c == '\r' || c == '\n') {
-            lines.append(QByteArray::fromRawData(start, p - start));
-            ++p;
+    const char* start = data.constData() + from;
+    const char* const end = data.constData() + data.size();
+    lines.reserve(expectedLines >= 0 ? expectedLines : qsizetype(std::count(start, end, '\n')) + 1);
+    // memchr finds the ends many bytes at a time: the next LF, then any CR before it.
+    while (start != end) {
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', size_t(end - start)));
+        const char* const stop = lf ? lf : end;
+        const char* cr;
+        while ((cr = static_cast<const char*>(std::memchr(start, '\r', size_t(stop - start))))) {
+            lines.append(QByteArray::fromRawData(start, cr - start));
+            start = cr + 1;
             // CR LF is one line end; LF CR is a line end followed by an empty line.
-            if (c == '\r' && p != end && *p == '\n')
-                ++p;
-            start = p;
+            if (start == lf)
+                break;
+        }
+        if (start == lf) {
+            if (cr != lf - 1) // else the CR before it ended the line already
+                lines.append(QByteArray::fromRawData(start, 0));
+            start = lf + 1;
+        } else if (lf) {
+            lines.append(QByteArray::fromRawData(start, lf - start));
+            start = lf + 1;
         } else {
-            ++p;
+            if (start != end)
+                lines.append(QByteArray::fromRawData(start, end - start));
+            start = end;
         }
     }
-    if (start != end)
-        lines.append(QByteArray::fromRawData(start, end - start));
     return lines;
 }
 
@@ -415,9 +439,8 @@ void TimeLog::load(const QString& fileName)
     if (!stampOf(fileName, &now)) {
         if (!QFileInfo(fileName).isSymLink())
             return; // missing: the lines stay
-    } else if (m_baseFile == fileName && now == m_baseStamp && m_pendingWrites.isEmpty()
-        && !m_loadFailed) {
-        return; // the lines are the file's already
+    } else if (m_baseFile == fileName && now == m_baseStamp && !m_loadFailed) {
+        return; // the lines are the file's already, with the unsaved writes over them
     }
     QByteArray data;
     FileStamp stamp;
@@ -433,10 +456,10 @@ void TimeLog::load(const QString& fileName)
     setContent(std::move(data));
     m_baseFile = fileName;
     m_baseStamp = stamp;
+    m_baseLines = count();
     // Writes that no save has stored yet are this copy's own count: a reload keeps them over
     // the file's lines, so the next save that succeeds still stores them.
-    for (const auto& write : std::as_const(m_pendingWrites))
-        writeLine(write.first, write.second);
+    replayPendingWrites();
     m_loadFailed = false;
     m_synced = true;
 }
@@ -474,15 +497,80 @@ void TimeLog::mergeFile(const QString& fileName)
     // The bytes that the lines stand for, unchanged, hold the pending writes already: no need
     // to split and index them again. Compared by content, as a file rewritten within one tick
     // of the file system's clock may keep its times.
-    if (m_baseFile != fileName || data != m_buffer) {
+    if (m_baseFile != fileName) {
         setContent(std::move(data));
-        for (const auto& write : std::as_const(m_pendingWrites))
-            writeLine(write.first, write.second);
+        m_baseLines = count();
+        replayPendingWrites();
+    } else if (data != m_buffer) {
+        replaceBase(std::move(data));
+        replayPendingWrites();
     }
     m_baseFile = fileName;
     m_baseStamp = stamp;
     m_loadFailed = false;
     m_synced = true;
+}
+
+// The file's bytes in place of the base, which another copy has changed since. While every
+// base line keeps its key (letter case aside) in its place and lines were only added after
+// them, as when other copies update and add their own day lines, the index stays and only the
+// added lines join it; otherwise it is built anew.
+void TimeLog::replaceBase(QByteArray data)
+{
+    data.detach(); // the lines point into it: it must be ours alone (no copy when it is)
+    // The base lines that end, with their line end, within the bytes that the file still
+    // shares with the base are the same in it, at the same place: they are pointed there,
+    // and only the rest of the file is split. A pending write's line has its own bytes and
+    // ends the shared lines.
+    const qsizetype same = commonPrefix(m_buffer, data);
+    const quintptr oldStart = quintptr(m_buffer.constData());
+    qsizetype kept = 0;
+    qsizetype next = 0; // where the line after the kept ones starts
+    while (kept < m_baseLines) {
+        const QByteArray& line = m_lines.at(kept);
+        if (quintptr(line.constData()) - oldStart != quintptr(next))
+            break;
+        const qsizetype end = next + line.size();
+        if (end + 2 > same)
+            break;
+        next = end + (data.at(end) == '\r' && data.at(end + 1) == '\n' ? 2 : 1);
+        ++kept;
+    }
+    QList<QByteArray> rest = splitLines(data, next, m_lines.size() - kept + 64);
+
+    bool keysKept = m_lines.size() == m_baseLines && kept + rest.size() >= m_baseLines;
+    for (qsizetype i = kept; keysKept && i < m_baseLines; ++i) {
+        const QByteArray& had = m_lines.at(i);
+        const QByteArray& has = rest.at(i - kept);
+        const qsizetype hadEnd = had.indexOf('=');
+        const qsizetype hasEnd = has.indexOf('=');
+        if (hadEnd < 0 || hasEnd < 0)
+            keysKept = hadEnd == hasEnd;
+        else if (hadEnd != hasEnd
+            || std::memcmp(had.constData(), has.constData(), size_t(hadEnd)) != 0)
+            keysKept = keysEqual(had.constData(), hadEnd, has.constData(), hasEnd);
+    }
+
+    m_lines.resize(kept);
+    const char* const newStart = data.constData();
+    for (QByteArray& line : m_lines)
+        line = QByteArray::fromRawData(
+            newStart + (quintptr(line.constData()) - oldStart), line.size());
+    m_lines.append(std::move(rest));
+    m_buffer = std::move(data); // no line points into the old buffer any more
+    if (keysKept) {
+        for (int i = m_baseLines; i < count(); ++i)
+            indexLine(i);
+    } else {
+        rebuildIndex();
+    }
+    m_baseLines = count();
+}
+
+void TimeLog::replayPendingWrites()
+{
+    for (const auto& write : std::as_const(m_pendingWrites))
+        writeLine(write.first, write.second);
 }
 
 // After a save: the lines point into the bytes just written, which stand for the file from
@@ -496,6 +584,7 @@ void TimeLog::rebaseOnto(const QByteArray& written)
         p += size + 2; // CR LF
     }
     m_buffer = written;
+    m_baseLines = count();
 }
 
 void TimeLog::setBytes(const QByteArray& data)

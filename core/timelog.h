@@ -33,7 +33,7 @@ public:
     // Replaces the lines with the file's, then applies again the writes that no save has
     // stored yet (hasUnsavedWrites); a missing file leaves the lines unchanged. The file is
     // not read again while it stands as this log last loaded or saved it (same inode, size,
-    // modification and change times) and no write is pending.
+    // modification and change times).
     // Throws HvError("Cannot open file <path>"), leaving the lines unchanged.
     void load(const QString& fileName);
     // Merges this log's writes into the file, as other running copies may have changed it
@@ -104,6 +104,8 @@ private:
     void indexLine(int index);
     int findSlot(quint64 hash, const char* key, qsizetype size) const;
     void writeLine(const QString& key, const QString& value);
+    void replaceBase(QByteArray data);
+    void replayPendingWrites();
     void rebaseOnto(const QByteArray& written);
     void forgetBase() { m_baseFile.clear(); }
 
@@ -130,6 +132,7 @@ private:
     // a save or saved (empty: none), and its stamp then. Its bytes are m_buffer.
     QString m_baseFile;
     FileStamp m_baseStamp;
+    int m_baseLines = 0; // the lines of the base; the pending writes append after them
 };
 
 // A sorted list of texts without duplicates, letter case aside (`slUsers`, `slCountDownComment`).

@@ -6,11 +6,11 @@ HV_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6
   fonts-dejavu-core fonts-dejavu-extra"
 # End-to-end tests: a virtual X server with a tray host and a window manager with a panel
 # (icewm), a private D-Bus, an accessibility bus, X tools to drive the program, a null sound
-# sink, the validators of the desktop and AppStream files. (Never dbus-x11: it starts stray
+# sink, the validators of the desktop and AppStream files, and the layout check of the sources. (Never dbus-x11: it starts stray
 # buses.)
 HV_E2E_PACKAGES="xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick trayer icewm
   dbus-daemon pulseaudio pulseaudio-utils sox at-spi2-core python3-pyatspi
-  desktop-file-utils appstream"
+  desktop-file-utils appstream clang-format"
 
 # Installs those of the given packages that are missing, with Debian's apt-get only.
 hv_install_missing() {

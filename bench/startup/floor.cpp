@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     window.setFixedSize(132, 78);
     QPixmap picture(16, 16);
     picture.fill(Qt::darkBlue);
-    QSystemTrayIcon tray{QIcon(picture)};
+    QSystemTrayIcon tray { QIcon(picture) };
     tray.show();
     window.show();
     return app.exec();

@@ -95,9 +95,9 @@ int main(int argc, char** argv)
             XWindowAttributes attrs;
             if (XGetWindowAttributes(dpy, ev.xmap.window, &attrs) && attrs.width == width
                 && attrs.height == height) {
-                mappedMs = std::chrono::duration<double, std::milli>(
-                               std::chrono::steady_clock::now() - start)
-                               .count();
+                const std::chrono::duration<double, std::milli> elapsed
+                    = std::chrono::steady_clock::now() - start;
+                mappedMs = elapsed.count();
                 break;
             }
         }

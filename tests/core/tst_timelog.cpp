@@ -194,6 +194,8 @@ private Q_SLOTS:
     void failedLoadProtectionUnreadableFile();
     void mergeOnSave_data();
     void mergeOnSave();
+    void mergeKeepsLookups_data();
+    void mergeKeepsLookups();
     void savedWritesAreNotReplayed();
     void unreadableFileRefusesSave();
     void lockHeldByAnotherCopy();
@@ -807,6 +809,70 @@ void TestTimeLog::mergeOnSave()
     QCOMPARE(log.readValue(QStringLiteral("carol 05.05.99")), QStringLiteral("0:45:00"));
 }
 
+void TestTimeLog::mergeKeepsLookups_data()
+{
+    QTest::addColumn<Lines>("other"); // the file as another copy left it
+
+    // This copy changes its own line only (alice's, line 1); other copies' changes that keep
+    // every line's key in its place, or not.
+    Lines value = MixedLines;
+    value[6] = "mary ann 04.05.99=0:31:00";
+    QTest::newRow("a value changed") << value;
+    QTest::newRow("lines added") << Lines(MixedLines
+        + Lines { "dave 05.05.99=0:10:00", "ALICE 04.05.99=9:00:00", "", "DAVE 05.05.99=1" });
+    Lines letterCase = MixedLines;
+    letterCase[0] = "BOB 03.05.99=2:15:08";
+    QTest::newRow("a key's letter case changed") << letterCase;
+    QTest::newRow("a line inserted before")
+        << Lines(Lines { "erin 01.05.99=1:00:00" } + MixedLines);
+    Lines removed = MixedLines;
+    removed.removeAt(0);
+    QTest::newRow("a line removed") << removed;
+    Lines renamed = MixedLines;
+    renamed[6] = "mary jane 04.05.99=0:30:00";
+    QTest::newRow("a key changed") << renamed;
+    Lines noEquals = MixedLines;
+    noEquals[2] = "BOB 03.05.99 9:09:09";
+    QTest::newRow("a line lost its equals sign") << noEquals;
+    Lines gainedEquals = MixedLines;
+    gainedEquals[4] = "just a note=with equals";
+    QTest::newRow("a line gained an equals sign") << gainedEquals;
+}
+
+void TestTimeLog::mergeKeepsLookups()
+{
+    QFETCH(Lines, other);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    TimeLog log;
+    log.load(path);
+    log.writeValue(QStringLiteral("alice 03.05.99"), QStringLiteral("1:30:00"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(writeAll(path, withCrLf(other)));
+    log.save(path);
+
+    // Every lookup as a log freshly loaded from the file answers it.
+    const QByteArray saved = readAll(path);
+    TimeLog reference;
+    reference.setBytes(saved);
+    QCOMPARE(reference.readValue(QStringLiteral("alice 03.05.99")), QStringLiteral("1:30:00"));
+    QCOMPARE(log.bytes(), saved);
+    QStringList keys = { "nobody 01.01.99", "ALICE 03.05.99", "Dave 05.05.99", "mary 04.05.99" };
+    for (const QByteArray& line : other + MixedLines)
+        keys.append(QString::fromUtf8(line.left(line.indexOf('='))));
+    for (const QString& key : std::as_const(keys)) {
+        QVERIFY2(log.indexOfKey(key) == reference.indexOfKey(key), qPrintable(key));
+        QCOMPARE(log.readValue(key), reference.readValue(key));
+    }
+    // A later write finds the lines of the other copy.
+    for (const QString& key : std::as_const(keys)) {
+        log.writeValue(key, QStringLiteral("7:00:00"));
+        reference.writeValue(key, QStringLiteral("7:00:00"));
+    }
+    QCOMPARE(log.bytes(), reference.bytes());
+}
+
 void TestTimeLog::savedWritesAreNotReplayed()
 {
     // A write that reached the file is not written again by later saves: another copy's
@@ -969,6 +1035,8 @@ void TestTimeLog::loadNoticesEveryChange_data()
     // A write that no save has stored is this copy's own count: a load keeps it.
     QTest::newRow("unchanged, a write pending: the write over the file's lines")
         << "pending write" << Lines { "alice 01.01.20=3:00:00" };
+    QTest::newRow("appended, a write pending: the write over the file's lines")
+        << "pending write, append" << Lines { "alice 01.01.20=3:00:00", "bob 01.01.20=0:01:00" };
     QTest::newRow("gone: lines stay") << "remove" << Lines { "alice 01.01.20=1:00:00" };
 }
 
@@ -1004,8 +1072,13 @@ void TestTimeLog::loadNoticesEveryChange()
         QFile f(path);
         QVERIFY(f.open(QIODevice::Append));
         QVERIFY(f.write("bob 01.01.20=0:01:00\r\n") > 0);
-    } else if (change == QLatin1String("pending write")) {
+    } else if (change.startsWith(QLatin1String("pending write"))) {
         log.writeValue(QStringLiteral("alice 01.01.20"), QStringLiteral("3:00:00"));
+        if (change.endsWith(QLatin1String("append"))) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::Append));
+            QVERIFY(f.write("bob 01.01.20=0:01:00\r\n") > 0);
+        }
     } else {
         QVERIFY(QFile::remove(path));
     }

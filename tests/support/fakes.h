@@ -13,7 +13,8 @@
 
 // A clock the test moves by hand; wall clock and monotonic reading move together unless
 // the test moves one alone (a clock set back, a night in suspend).
-class FakeClock : public Clock {
+class FakeClock : public Clock
+{
 public:
     explicit FakeClock(const QDateTime& start = QDateTime(QDate(2026, 3, 11), QTime(9, 0)))
         : m_now(start)
@@ -35,7 +36,8 @@ private:
     qint64 m_monotonic = 1000000;
 };
 
-class FakeScreenSaverProbe : public ScreenSaverProbe {
+class FakeScreenSaverProbe : public ScreenSaverProbe
+{
 public:
     bool isRunning() override
     {
@@ -49,7 +51,8 @@ public:
     int calls = 0;
 };
 
-class FakeSoundPlayer : public SoundPlayer {
+class FakeSoundPlayer : public SoundPlayer
+{
 public:
     void play(const QString& fileName) override
     {
@@ -65,7 +68,8 @@ public:
     int stops = 0;
 };
 
-class FakeTrayIcon : public TrayIcon {
+class FakeTrayIcon : public TrayIcon
+{
 public:
     void show() override { visible = true; }
     void hide() override { visible = false; }
@@ -99,7 +103,8 @@ public:
     QString tip;
 };
 
-class FakeAutoStart : public AutoStart {
+class FakeAutoStart : public AutoStart
+{
 public:
     void setEnabled(bool on, const QString& executablePath) override
     {
@@ -113,25 +118,29 @@ public:
     QStringList calls; // the path for each enable, an empty text for each disable
 };
 
-class FakeLogonName : public LogonName {
+class FakeLogonName : public LogonName
+{
 public:
     QString logonName() const override { return name; }
     QString name = QStringLiteral("tester");
 };
 
-class FakeHelpViewer : public HelpViewer {
+class FakeHelpViewer : public HelpViewer
+{
 public:
     void showContext(int context) override { contexts.append(context); }
     QList<int> contexts;
 };
 
-class FakeShell : public Shell {
+class FakeShell : public Shell
+{
 public:
     void openUrl(const QString& address) override { opened.append(address); }
     QStringList opened;
 };
 
-class FakeBeeper : public Beeper {
+class FakeBeeper : public Beeper
+{
 public:
     void errorSound() override { sounds.append(QStringLiteral("error")); }
     void simpleBeep() override { sounds.append(QStringLiteral("beep")); }
