@@ -106,7 +106,8 @@ bool CountDown::inputComplete(
     return !minutesText.isEmpty() || (!hourText.isEmpty() && !minuteText.isEmpty());
 }
 
-bool CountDown::Start(const QString& minutesText, const QString& hourText, const QString& minuteText)
+bool CountDown::Start(
+    const QString& minutesText, const QString& hourText, const QString& minuteText)
 {
     const QDateTime now = m_clock->now();
     const std::optional<TDateTime> end = !minutesText.isEmpty()

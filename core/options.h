@@ -15,8 +15,7 @@
 class FormStorage;
 struct Services;
 
-template <typename T>
-struct OptionKey
+template <typename T> struct OptionKey
 {
     int index; // the option's row in the settings table
 };
@@ -41,8 +40,7 @@ inline constexpr int Count = 15;
 } // namespace Option
 
 // The row of the settings table that defines an option.
-template <typename T>
-const SettingDef& optionDef(OptionKey<T> key)
+template <typename T> const SettingDef& optionDef(OptionKey<T> key)
 {
     return allSettings()[size_t(key.index)];
 }

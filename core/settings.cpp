@@ -64,8 +64,7 @@ SettingDef listSetting(const char* property, const QString& section, StorageId s
 }
 
 // The fifteen options come first, each made with its typed key, which must name its row.
-template <typename Key>
-void addOption(std::vector<SettingDef>& table, Key key, SettingDef def)
+template <typename Key> void addOption(std::vector<SettingDef>& table, Key key, SettingDef def)
 {
     if (key.index != int(table.size()))
         throw std::logic_error("option key out of order: " + def.property.toStdString());
@@ -85,17 +84,17 @@ std::vector<SettingDef> buildTable()
     addOption(table, Option::cbAutoStart, boolSetting("cbAutoStart.Checked", opt, O, true));
     addOption(
         table, Option::cbAutoStartTimer, boolSetting("cbAutoStartTimer.Checked", opt, O, false));
-    addOption(table, Option::cbPauseScreenSaver,
-        boolSetting("cbPauseScreenSaver.Checked", opt, O, true));
+    addOption(
+        table, Option::cbPauseScreenSaver, boolSetting("cbPauseScreenSaver.Checked", opt, O, true));
     addOption(table, Option::cbAutoHide, boolSetting("cbAutoHide.Checked", opt, O, true));
-    addOption(table, Option::edSaveTime,
-        spinSetting("edSaveTime.Value", opt, O, 5, { 1, 10000, 1 }));
+    addOption(
+        table, Option::edSaveTime, spinSetting("edSaveTime.Value", opt, O, 5, { 1, 10000, 1 }));
     addOption(table, Option::cbRemindDone, boolSetting("cbRemindDone.Checked", opt, O, true));
-    addOption(table, Option::cbRemindDoneAgain,
-        boolSetting("cbRemindDoneAgain.Checked", opt, O, false));
+    addOption(
+        table, Option::cbRemindDoneAgain, boolSetting("cbRemindDoneAgain.Checked", opt, O, false));
     addOption(table, Option::cbRemindEvery, boolSetting("cbRemindEvery.Checked", opt, O, true));
-    addOption(table, Option::edRemindDone,
-        spinSetting("edRemindDone.Value", opt, O, 6, { 1, 24, 1 }));
+    addOption(
+        table, Option::edRemindDone, spinSetting("edRemindDone.Value", opt, O, 6, { 1, 24, 1 }));
     addOption(table, Option::edRemindDoneAgain,
         spinSetting("edRemindDoneAgain.Value", opt, O, 10, { 1, 600, 1 }));
     addOption(table, Option::edRemindEvery,
@@ -105,31 +104,32 @@ std::vector<SettingDef> buildTable()
     addOption(table, Option::edRemindEveryMessage,
         textSetting(
             "edRemindEveryMessage.Text", opt, O, QStringLiteral("Take a break for 5 minutes")));
-    addOption(table, Option::edRemindDoneSound,
-        textSetting("edRemindDoneSound.Text", opt, O, QString()));
+    addOption(
+        table, Option::edRemindDoneSound, textSetting("edRemindDoneSound.Text", opt, O, QString()));
     addOption(table, Option::edRemindDoneMessage,
         textSetting("edRemindDoneMessage.Text", opt, O,
             QStringLiteral("You have worked enough. Take a rest for today")));
     if (int(table.size()) != Option::Count)
         throw std::logic_error("the options table has a row without a key");
-    table.insert(table.end(), {
-        // The main window (the placement values are not table entries: only it has them).
-        listSetting("slCountDownComment.Strings", opt, M),
-        boolSetting("mnServiceHourvane.Checked", opt, M, true),
-        boolSetting("mnServiceCountDown.Checked", opt, M, false),
-        textSetting("edCountDownComment.Caption", opt, M, QString()),
-        textSetting("edTimeAlarmHour.Text", opt, M, QString()),
-        textSetting("edTimeAlarmMinute.Text", opt, M, QString()),
-        textSetting("edTimeCountDown.Text", opt, M, QStringLiteral("10")),
-        // The statistics window. Colours in blue-green-red order: grey, blue, red.
-        boolSetting("rbAmer.Checked", sta, S, true),
-        boolSetting("rbEuro.Checked", sta, S, false),
-        fontSetting("lMark1.Font", sta, S, 8421504),
-        fontSetting("lMark2.Font", sta, S, 16711680),
-        fontSetting("lMark3.Font", sta, S, 255),
-        spinSetting("edMark2.Value", sta, S, 6, { 1, 24, 1 }),
-        spinSetting("edMark3.Value", sta, S, 8, { 1, 24, 1 }),
-    });
+    table.insert(table.end(),
+        {
+            // The main window (the placement values are not table entries: only it has them).
+            listSetting("slCountDownComment.Strings", opt, M),
+            boolSetting("mnServiceHourvane.Checked", opt, M, true),
+            boolSetting("mnServiceCountDown.Checked", opt, M, false),
+            textSetting("edCountDownComment.Caption", opt, M, QString()),
+            textSetting("edTimeAlarmHour.Text", opt, M, QString()),
+            textSetting("edTimeAlarmMinute.Text", opt, M, QString()),
+            textSetting("edTimeCountDown.Text", opt, M, QStringLiteral("10")),
+            // The statistics window. Colours in blue-green-red order: grey, blue, red.
+            boolSetting("rbAmer.Checked", sta, S, true),
+            boolSetting("rbEuro.Checked", sta, S, false),
+            fontSetting("lMark1.Font", sta, S, 8421504),
+            fontSetting("lMark2.Font", sta, S, 16711680),
+            fontSetting("lMark3.Font", sta, S, 255),
+            spinSetting("edMark2.Value", sta, S, 6, { 1, 24, 1 }),
+            spinSetting("edMark3.Value", sta, S, 8, { 1, 24, 1 }),
+        });
     return table;
 }
 

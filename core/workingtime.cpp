@@ -112,8 +112,8 @@ void WorkingTimeCounter::SaveWorkingTime(bool Force)
     if (onRunningTotal)
         onRunningTotal(text);
     // Ticks, not the clock, count the interval; nearbyint rounds halves to even.
-    const bool intervalReached = std::nearbyint(m_secondsSinceSave)
-        == double(m_options.value(Option::edSaveTime)) * 60;
+    const bool intervalReached
+        = std::nearbyint(m_secondsSinceSave) == double(m_options.value(Option::edSaveTime)) * 60;
     if (Force || intervalReached) {
         m_secondsSinceSave = 0;
         // The stored text is exactly the text shown.

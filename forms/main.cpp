@@ -94,8 +94,8 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
     // the user closed it: each error of the tick goes to a box that does not wait, one box
     // per source.
     m_counter.onTickError = [](WorkingTimeCounter::TickPart part, const QString& message) {
-        showTimerErrorBox(part == WorkingTimeCounter::TickPart::Save ? ErrorSource::Save
-                                                                     : ErrorSource::Reminder,
+        showTimerErrorBox(
+            part == WorkingTimeCounter::TickPart::Save ? ErrorSource::Save : ErrorSource::Reminder,
             message);
     };
     setObjectName(QStringLiteral("formHourvane"));
@@ -509,7 +509,8 @@ void TformHourvane::mnHideClick()
 TformOptions* TformHourvane::optionsDialog()
 {
     if (!formOptions) {
-        m_optionsDialog = std::make_unique<TformOptions>(m_services, *m_optionsStorage, m_soundPlayer);
+        m_optionsDialog
+            = std::make_unique<TformOptions>(m_services, *m_optionsStorage, m_soundPlayer);
         formOptions = m_optionsDialog.get();
     }
     return formOptions;

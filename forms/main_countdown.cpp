@@ -319,7 +319,8 @@ bool TformHourvane::edTimeCountDownKeyPress(int key)
 void TformHourvane::btCountDownStartClick()
 {
     // A refused input gives the error sound and changes nothing.
-    if (!m_countDown.Start(edTimeCountDown->text(), edTimeAlarmHour->text(), edTimeAlarmMinute->text()))
+    if (!m_countDown.Start(
+            edTimeCountDown->text(), edTimeAlarmHour->text(), edTimeAlarmMinute->text()))
         return;
     TimerCountDown->setInterval(m_countDown.tickInterval());
     UpdateCountDownControls();
@@ -339,8 +340,8 @@ void TformHourvane::TimerCountDownTimer()
 {
     if (m_countDown.CountDownRunning()) {
         const CountDown::Tick tick = m_countDown.tick();
-        setTrayTip(hv::countDownTrayHint(m_counter.WorkRunning(), edUser->text(), StatusBar1->panelText(1),
-            edCountDownComment->text(), tick.remaining));
+        setTrayTip(hv::countDownTrayHint(m_counter.WorkRunning(), edUser->text(),
+            StatusBar1->panelText(1), edCountDownComment->text(), tick.remaining));
         StatusBar2->setPanelText(1, tick.remaining);
         if (tick.timeUp) {
             // The timer goes on at the faster pace: from here each tick beeps and blinks.
@@ -355,8 +356,7 @@ void TformHourvane::TimerCountDownTimer()
     SelectService(2);
     m_countDown.tick(); // the simple beep
     StatusBar2->setSimplePanel(true);
-    StatusBar2->setSimpleText(
-        hv::blinkText(StatusBar2->simpleText(), edCountDownComment->text()));
+    StatusBar2->setSimpleText(hv::blinkText(StatusBar2->simpleText(), edCountDownComment->text()));
 }
 
 void TformHourvane::btCountDownStopClick()

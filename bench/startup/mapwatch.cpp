@@ -63,7 +63,8 @@ int main(int argc, char** argv)
         argv += 2;
     }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: mapwatch [--cpu MS] WIDTH HEIGHT SETTLE_MS program [args...]\n");
+        std::fprintf(
+            stderr, "usage: mapwatch [--cpu MS] WIDTH HEIGHT SETTLE_MS program [args...]\n");
         return 2;
     }
     const int width = std::atoi(argv[1]);

@@ -89,7 +89,8 @@ void TestWorkingTime::make(const QDateTime& start)
     clock = std::make_unique<FakeClock>(start);
     counter = std::make_unique<WorkingTimeCounter>(clock.get(), &saver, options);
     counter->onDayLoaded = [this] { events << QStringLiteral("day ") + counter->dayTotalText(); };
-    counter->onRunningTotal = [this](const QString& text) { events << QStringLiteral("total ") + text; };
+    counter->onRunningTotal
+        = [this](const QString& text) { events << QStringLiteral("total ") + text; };
     counter->onSaved = [this] { events << QStringLiteral("saved"); };
     counter->onStarted = [this] { events << QStringLiteral("started"); };
     counter->onStopped = [this] { events << QStringLiteral("stopped"); };
@@ -128,8 +129,7 @@ void TestWorkingTime::orderOfOneCountedSecond()
     events.clear();
     saver.running = true;
     tick();
-    QCOMPARE(events,
-        (QStringList { "reminders", "total 00:01:00", "saved", "stopped" }));
+    QCOMPARE(events, (QStringList { "reminders", "total 00:01:00", "saved", "stopped" }));
     QVERIFY(counter->PausedBySaver());
 }
 
@@ -231,8 +231,10 @@ void TestWorkingTime::dayAttribution_data()
     QTest::addColumn<bool>("pauseAtMidnight");
     QTest::addColumn<QString>("day1");
     QTest::addColumn<QString>("day2");
-    QTest::newRow("one run over midnight") << false << "00:20:00" << "";
-    QTest::newRow("a pause over midnight") << true << "00:10:00" << "00:10:00";
+    QTest::newRow("one run over midnight") << false << "00:20:00"
+                                           << "";
+    QTest::newRow("a pause over midnight") << true << "00:10:00"
+                                           << "00:10:00";
 }
 
 void TestWorkingTime::dayAttribution()
@@ -300,7 +302,8 @@ void TestWorkingTime::screenSaverPause()
     QVERIFY(counter->WorkRunning());
     QVERIFY(!counter->PausedBySaver());
     // Paused, the time under the saver was not counted.
-    QCOMPARE(counter->dayTotalText(), paused ? QStringLiteral("00:00:10") : QStringLiteral("00:00:20"));
+    QCOMPARE(
+        counter->dayTotalText(), paused ? QStringLiteral("00:00:10") : QStringLiteral("00:00:20"));
 }
 
 void TestWorkingTime::failedSaveOnTick()
@@ -317,8 +320,7 @@ void TestWorkingTime::failedSaveOnTick()
     tick();
     // The parts of the tick do not depend on one another: the reminders and the screen-saver
     // check run after the failed save.
-    QCOMPARE(events,
-        (QStringList { "total 00:01:00", "save error: " + cannotSave, "reminders" }));
+    QCOMPARE(events, (QStringList { "total 00:01:00", "save error: " + cannotSave, "reminders" }));
     QCOMPARE(saver.calls, probes + 1);
     QVERIFY(counter->WorkRunning());
     QCOMPARE(counter->SecondsSinceSave(), 0.0);
