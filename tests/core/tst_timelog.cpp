@@ -1,5 +1,6 @@
 #include "core/hverror.h"
 #include "core/timelog.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,20 +28,6 @@ extern char** environ;
 namespace {
 
 QString fixture(const QString& name) { return QStringLiteral(HV_TEST_DATA "/timelog/") + name; }
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-bool writeAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 template <typename F> QString errorOf(F f)
 {
