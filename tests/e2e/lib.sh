@@ -250,6 +250,30 @@ hv_main_window() {
     return 1
 }
 
+# The id of the program's visible error box: a window titled "Hourvane" that is not the
+# 132 x 78 main window.
+hv_error_box() {
+    local id
+    for id in $(xdotool search --all --pid "$HV_APP_PID" --onlyvisible --name '^Hourvane$' 2>/dev/null); do
+        [ "$(hv_geometry "$id" | cut -d' ' -f3-4)" != "132 78" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# hv_day_key: Start, then Stop in the ready main window, and prints the key of the line that
+# Stop wrote ("<user> <date>"). Day keys hold the program's own short date text, so a test
+# that writes a day line takes its key from one the program wrote itself.
+hv_day_key() {
+    local win user log
+    win=$(hv_main_window)
+    user=$(id -un)
+    log=$(hv_timelog)
+    hv_click "$win" 29 48
+    hv_click "$win" 83 48
+    wait_for 5 grep -q "^$user " "$log" || hv_fail "Stop wrote no line"
+    tr -d '\r' <"$log" | grep "^$user " | head -n1 | cut -d= -f1
+}
+
 # hv_geometry ID: "x y width height" of a window on the screen.
 hv_geometry() {
     local x y w h

@@ -38,14 +38,7 @@ start_app() {
 }
 start() { hv_click "$win" 29 48; }
 stop() { hv_click "$win" 83 48; }
-# A visible window titled "Hourvane" that is not the 132 x 78 main window: the error box.
-error_box() {
-    local id
-    for id in $(xdotool search --all --pid "$HV_APP_PID" --onlyvisible --name '^Hourvane$' 2>/dev/null); do
-        [ "$(hv_geometry "$id" | cut -d' ' -f3-4)" != "132 78" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
+error_box() { hv_error_box; }
 no_error_box() { ! error_box; }
 tree() { timeout 10 /usr/bin/python3 "$here/atspi_dump.py" "$HV_APP_PID"; }
 box_says() { tree | grep -qF "$1"; }
@@ -74,12 +67,7 @@ seconds_of() {
 
 # The day key's date is the program's own short date text: take it from a line it writes.
 start_app
-start
-sleep 1
-stop
-has_line() { grep -q "^$user " "$log"; }
-wait_for 5 has_line || hv_fail "Stop wrote no line"
-key=$(tr -d '\r' <"$log" | grep "^$user " | head -n1 | cut -d= -f1)
+key=$(hv_day_key)
 day=${key#"$user "}
 kill "$HV_APP_PID"
 hv_wait_exit

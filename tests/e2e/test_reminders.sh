@@ -16,14 +16,7 @@ options() {
 popup_window() {
     xdotool search --all --pid "$HV_APP_PID" --onlyvisible --name '^Hourvane [0-9]' 2>/dev/null | head -n1 | grep .
 }
-# A visible window titled "Hourvane" that is not the 132 x 78 main window: the error box.
-error_box() {
-    local id
-    for id in $(xdotool search --all --pid "$HV_APP_PID" --onlyvisible --name '^Hourvane$' 2>/dev/null); do
-        [ "$(hv_geometry "$id" | cut -d' ' -f3-4)" != "132 78" ] && { echo "$id"; return 0; }
-    done
-    return 1
-}
+error_box() { hv_error_box; }
 
 hv_setup
 mkdir -p "$XDG_CONFIG_HOME/Quorvent"
@@ -33,12 +26,7 @@ mkdir -p "$XDG_CONFIG_HOME/Quorvent"
 options
 hv_start
 win=$(hv_main_window)
-start
-sleep 1
-hv_click "$win" 83 48
-has_line() { grep -q "^$user " "$(hv_timelog)"; }
-wait_for 5 has_line || hv_fail "Stop wrote no line"
-key=$(tr -d '\r' <"$(hv_timelog)" | grep "^$user " | head -n1 | cut -d= -f1)
+key=$(hv_day_key)
 # The user's day line with the given total, written while the program is not running.
 write_total() { printf '%s=%s\r\n' "$key" "$1" >"$(hv_timelog)"; }
 kill "$HV_APP_PID"

@@ -162,12 +162,7 @@ hv_wait_exit
 # program writes itself.
 options
 hv_start PULSE_SERVER="$PULSE_SERVER"
-win=$(hv_main_window)
-hv_click "$win" 29 48
-hv_click "$win" 83 48
-has_line() { grep -q "^$user " "$(hv_timelog)"; }
-wait_for 5 has_line || hv_fail "Stop wrote no line"
-key=$(tr -d '\r' <"$(hv_timelog)" | grep "^$user " | head -n1 | cut -d= -f1)
+key=$(hv_day_key)
 kill "$HV_APP_PID"
 hv_wait_exit
 

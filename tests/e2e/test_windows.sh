@@ -50,12 +50,7 @@ close_with_escape() {
 
 # The reminder popup: a day total just below the one-minute break step. The day key is the
 # program's own date text, taken from a line that it writes itself.
-hv_click "$win" 29 48
-sleep 1
-hv_click "$win" 83 48
-has_line() { grep -q "^$user " "$(hv_timelog)"; }
-wait_for 5 has_line || hv_fail "Stop wrote no line"
-key=$(tr -d '\r' <"$(hv_timelog)" | grep "^$user " | head -n1 | cut -d= -f1)
+key=$(hv_day_key)
 kill "$HV_APP_PID"
 hv_wait_exit
 printf '%s=00:00:57\r\n' "$key" >"$(hv_timelog)"
