@@ -106,6 +106,8 @@ void WorkingTimeCounter::Start()
     m_workRunning = true;
     if (onStarted)
         onStarted();
+    if (onStateChanged)
+        onStateChanged();
 }
 
 void WorkingTimeCounter::Stop()
@@ -114,6 +116,8 @@ void WorkingTimeCounter::Stop()
     m_workRunning = false;
     if (onStopped)
         onStopped();
+    if (onStateChanged)
+        onStateChanged();
 }
 
 void WorkingTimeCounter::SaveWorkingTime(bool Force)
@@ -136,6 +140,8 @@ void WorkingTimeCounter::SaveWorkingTime(bool Force)
         remember({ key, m_user, hv::dateOf(m_baseDay), shownMs(total) });
         sl.save(m_logFileName);
         saved();
+        if (onStateChanged)
+            onStateChanged();
     }
 }
 
@@ -155,6 +161,8 @@ void WorkingTimeCounter::Tick()
         runPart(TickPart::Save, [this] {
             sl.save(m_logFileName);
             saved();
+            if (onStateChanged)
+                onStateChanged();
         });
     }
     try {
@@ -190,6 +198,8 @@ void WorkingTimeCounter::stopForScreenSaver()
     m_unsavedTicks = 0;
     if (onStopped)
         onStopped();
+    if (onStateChanged)
+        onStateChanged();
     if (!failure.isEmpty())
         reportTickError(TickPart::Save, failure);
 }
