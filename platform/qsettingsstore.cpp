@@ -5,6 +5,7 @@
 #include "core/settings.h"
 
 #include "platform/inilines.h"
+#include "platform/leftovers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -191,21 +192,13 @@ bool QSettingsStore::takeLock(QLockFile& lock, const QString& lockName)
 // folders, and a folder only when it holds nothing else.
 void QSettingsStore::removeLeftovers(const QString& path)
 {
-    const QFileInfo file(path);
+    removeLeftoverTemporaries(path);
     const uid_t me = ::geteuid();
     const auto ours = [me](const QString& entry, bool folder) {
         struct stat st;
         return ::lstat(QFile::encodeName(entry).constData(), &st) == 0 && st.st_uid == me
             && (folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode));
     };
-    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    const QDir folder = file.absoluteDir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString entry = folder.filePath(name);
-        if (temporary.match(name).hasMatch() && ours(entry, false))
-            QFile::remove(entry);
-    }
     const QRegularExpression scratch(
         QRegularExpression::anchoredPattern(QStringLiteral("Hourvane-[A-Za-z0-9]{6}")));
     const QRegularExpression scratchFile(
