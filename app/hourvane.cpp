@@ -138,13 +138,20 @@ int main(int argc, char** argv)
     DBusControlService busService;
     std::optional<SingleInstance> instance;
     if (bus.isConnected()) {
-        CommandLine::Command handOver = command;
-        if (!startCounting)
-            handOver.action = CommandLine::Action::Show;
         for (int attempt = 0; !busService.registerOn(bus); ++attempt) {
-            const int status = Commands::toRunningCopy(handOver, bus);
-            if (status >= 0)
-                return status;
+            if (startCounting) {
+                const int status = Commands::toRunningCopy(command, bus);
+                if (status >= 0)
+                    return status;
+            } else {
+                QString error;
+                if (HourvaneClient::show(bus, &error))
+                    return 0;
+                if (!error.isEmpty()) {
+                    Commands::printError(error);
+                    return CommandLine::ExitFailed;
+                }
+            }
             if (attempt > 0) {
                 Commands::printError(QStringLiteral("the running copy does not answer"));
                 return CommandLine::ExitFailed;
