@@ -34,12 +34,14 @@ manifest=$(find "$out/hourvane-${version%-*}" -maxdepth 2 -name install_manifest
 [ -n "$manifest" ] || fail "the package build left no install manifest"
 while read -r file; do
     file=/usr/${file#*/usr/}
-    grep -qxF "$file" <<<"$have" || fail "CMake installs $file, the package lacks it"
+    # dh_compress compresses the manual pages.
+    grep -qxF -e "$file" -e "$file.gz" <<<"$have" || fail "CMake installs $file, the package lacks it"
 done <"$manifest"
 for file in /usr/bin/hourvane /usr/share/hourvane/hourvane.html \
     /usr/share/applications/hourvane.desktop /usr/share/metainfo/com.quorvent.hourvane.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/hourvane.svg /usr/share/icons/hicolor/48x48/apps/hourvane.png \
     "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/hourvane/hourvane_sound.so" \
+    /usr/share/man/man1/hourvane.1.gz /usr/share/dbus-1/interfaces/com.quorvent.Hourvane.xml \
     /usr/share/doc/hourvane/copyright /usr/share/doc/hourvane/changelog.Debian.gz; do
     grep -qxF "$file" <<<"$have" || fail "the package lacks $file; it holds:"$'\n'"$have"
 done
