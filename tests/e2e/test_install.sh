@@ -20,7 +20,8 @@ esac
 want=$(
     printf '%s\n' bin/hourvane "$module" share/hourvane/hourvane.html \
         share/applications/hourvane.desktop share/metainfo/com.quorvent.hourvane.metainfo.xml \
-        share/icons/hicolor/scalable/apps/hourvane.svg
+        share/icons/hicolor/scalable/apps/hourvane.svg share/man/man1/hourvane.1 \
+        share/dbus-1/interfaces/com.quorvent.Hourvane.xml
     for size in 16 22 24 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x${size}/apps/hourvane.png"
     done | LC_ALL=C sort
