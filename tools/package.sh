@@ -25,7 +25,9 @@ else
 fi
 rm -f "$out"/hourvane*_"$version"_*
 
-# The project's own test command runs the tests; here only the program is built.
+# The project's own test command runs the tests; here only the program is built. CMake takes
+# a compiler launcher from the environment: a second package build reuses ccache's objects.
+command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
 (cd "$src" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" \
     dpkg-buildpackage -us -uc -b)
 
