@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed layout: `cmake --install` into a temporary prefix puts the program, its sound
-# module, help, icons, desktop and AppStream files where a desktop looks for them, and the
-# program started from that prefix opens its help at F1 (as it does beside the executable in a
-# build tree). A stand-in xdg-open records what the program asks the desktop to open.
+# module, help, icons, desktop and AppStream files, manual page and session-bus interface where
+# a desktop and its tools look for them, and the program started from that prefix opens its
+# help at F1 (as it does beside the executable in a build tree). A stand-in xdg-open records
+# what the program asks the desktop to open.
 . "$(dirname "$0")/lib.sh" "$1"
 : "${HV_BUILD_DIR:?the build folder}"
 
