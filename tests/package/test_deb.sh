@@ -50,11 +50,12 @@ grep -q '^Keywords=.*;$' "$tmp/root/usr/share/applications/hourvane.desktop" ||
     fail "the desktop file has no Keywords"
 
 # Stripped: the symbols are in the -dbgsym package, found by the build id.
+debug_files=$(dpkg-deb -c "$dbgsym")
 for binary in usr/bin/hourvane "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/hourvane/hourvane_sound.so"; do
     file "$tmp/root/$binary" | grep -q 'stripped' || fail "$binary: $(file "$tmp/root/$binary")"
     file "$tmp/root/$binary" | grep -q 'not stripped' && fail "$binary is not stripped"
     id=$(file "$tmp/root/$binary" | sed -n 's/.*BuildID\[sha1\]=\([0-9a-f]*\).*/\1/p')
-    dpkg-deb -c "$dbgsym" | grep -q "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" ||
+    grep -qF "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" <<<"$debug_files" ||
         fail "no debug symbols for $binary (build id $id)"
 done
 
