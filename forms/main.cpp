@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -211,6 +212,7 @@ void TformHourvane::buildUi()
     edUser->setToolTip(QStringLiteral("Enter user name"));
     edUser->setAccessibleName(QStringLiteral("Enter user name"));
     edUser->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    edUser->installEventFilter(this); // F4 and Alt+Down open the user picker
     edUser->setGeometry(17, 1, 91, 19);
     edUser->Loaded();
     edUser->move(17, 1);
@@ -830,6 +832,14 @@ bool TformHourvane::eventFilter(QObject* watched, QEvent* event)
             return true;
         default:
             break;
+        }
+    } else if (watched == edUser && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_F4 && mods == Qt::NoModifier)
+            || (key->key() == Qt::Key_Down && mods == Qt::AltModifier)) {
+            runGuarded([this] { imSelectUserClick(); });
+            return true;
         }
     } else if (watched == imSelectUser && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
