@@ -54,7 +54,8 @@ QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& ic
     button->setAutoRaise(true);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the focus where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setGeometry(geometry);
     FlatLook::apply(button);
     return button;
@@ -211,7 +212,7 @@ void TformHourvane::buildUi()
     edUser->setObjectName(QStringLiteral("edUser"));
     edUser->setToolTip(QStringLiteral("Enter user name"));
     edUser->setAccessibleName(QStringLiteral("Enter user name"));
-    edUser->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    edUser->setFocusPolicy(Qt::StrongFocus);
     edUser->installEventFilter(this); // F4 and Alt+Down open the user picker
     edUser->setGeometry(17, 1, 91, 19);
     edUser->Loaded();
@@ -222,12 +223,12 @@ void TformHourvane::buildUi()
     btStart = new QPushButton(Pictures::start(), QStringLiteral("Start"), pFormHourvane);
     btStart->setObjectName(QStringLiteral("btStart"));
     btStart->setFlat(true);
-    btStart->setFocusPolicy(Qt::NoFocus);
+    btStart->setFocusPolicy(Qt::TabFocus);
     btStart->setGeometry(1, 21, 53, 19);
     btStop = new QPushButton(Pictures::stop(), QStringLiteral("Stop"), pFormHourvane);
     btStop->setObjectName(QStringLiteral("btStop"));
     btStop->setFlat(true);
-    btStop->setFocusPolicy(Qt::NoFocus);
+    btStop->setFocusPolicy(Qt::TabFocus);
     btStop->setGeometry(55, 21, 53, 19);
     FlatLook::apply(btStart);
     FlatLook::apply(btStop);
@@ -242,10 +243,18 @@ void TformHourvane::buildUi()
     StatusBar1->setPanelText(0, QStringLiteral("Current day:"));
     StatusBar1->fitFont(font(), { { StatusBar1->panelText(0) }, TStatusBar::widestTimeTexts() });
 
-    // Outside the client area: it only takes the focus away from edUser at Start.
+    // Outside the client area and never focused: Start hands the focus to Stop instead.
     Button1 = new QPushButton(QStringLiteral("Button1"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(160, 10, 26, 21);
+    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1->hide();
+
+    // The field, the counting buttons, then the window's own buttons.
+    const QList<QWidget*> tabChain { edUser, btStart, btStop, btStatistic, btOptions,
+        btSelectService, btMinimize, btClose };
+    for (int i = 1; i < tabChain.size(); ++i)
+        setTabOrder(tabChain.at(i - 1), tabChain.at(i));
 
     TimerHourvane = new QTimer(this);
     TimerHourvane->setObjectName(QStringLiteral("TimerHourvane"));
@@ -703,7 +712,8 @@ void TformHourvane::btStartClick() { m_counter.Start(); }
 void TformHourvane::workStarted()
 {
     UpdateWorkControls();
-    Button1->setFocus();
+    // Off the user field, whose name cannot change while counting, to a real control.
+    btStop->setFocus();
     if (m_options.value(Option::cbAutoHide))
         mnHideClick();
 }

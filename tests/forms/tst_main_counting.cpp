@@ -248,6 +248,10 @@ void TestMainCounting::enterStarts()
     QTest::keyClick(w->edUser, Qt::Key_Return);
     QVERIFY(counting());
     QVERIFY(!w->edUser->hasFocus());
+    // The focus moves to Stop, a visible control, and Space there stops the count.
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->btStop));
+    QTest::keyClick(w->btStop, Qt::Key_Space);
+    QVERIFY(!counting());
 }
 
 void TestMainCounting::saveInterval_data()

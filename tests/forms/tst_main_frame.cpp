@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 
 class TestMainFrame : public QObject, private MainWindowFixture
 {
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void layout_data();
     void layout();
     void texts();
+    void tabOrder_data();
+    void tabOrder();
     void helpContexts();
     void placedBottomRight();
     void storedPlaceAtShowing_data();
@@ -176,6 +179,41 @@ void TestMainFrame::layout()
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
 }
 
+void TestMainFrame::tabOrder_data()
+{
+    // The focus after each Tab from the user field; Shift+Tab walks it backwards. Start is
+    // skipped while it is disabled (no user name), Stop while nothing is counted.
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QStringList>("chain");
+    const QStringList tail { "btStatistic", "btOptions", "btSelectService", "btMinimize", "btClose",
+        "edUser" };
+    QTest::newRow("with a user") << "ann" << (QStringList { "btStart" } + tail);
+    QTest::newRow("no user") << "" << tail;
+}
+
+void TestMainFrame::tabOrder()
+{
+    QFETCH(QString, user);
+    QFETCH(QStringList, chain);
+    startUp();
+    w->edUser->setText(user);
+    w->activateWindow();
+    w->edUser->setFocus();
+    for (const QString& name : chain) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    QStringList back = chain;
+    std::reverse(back.begin(), back.end());
+    back.removeFirst();
+    back.append(QStringLiteral("edUser"));
+    for (const QString& name : back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+}
+
 void TestMainFrame::texts()
 {
     startUp();
@@ -198,9 +236,9 @@ void TestMainFrame::texts()
     QCOMPARE(w->StatusBar1->panel(0)->width(), 65);
     QVERIFY(w->StatusBar1->panel(0)->alignment() & Qt::AlignRight);
     QCOMPARE(w->StatusBar1->panel(1)->width(), 50);
-    QCOMPARE(w->edUser->focusPolicy(), Qt::ClickFocus);
-    // Button1 lies outside the client area.
+    // Button1 lies outside the client area and never takes the focus.
     QVERIFY(!w->rect().intersects(w->Button1->geometry()));
+    QCOMPARE(w->Button1->focusPolicy(), Qt::NoFocus);
     QStringList items;
     for (QAction* a : w->popMainMenu->actions())
         items << (a->isSeparator() ? a->objectName() : a->text());
