@@ -28,7 +28,8 @@ QString replacedFile(const QString& path)
 QByteArray temporaryName(const QByteArray& file)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = file + ".XXXXXX";
+    QByteArray name = file + ".tmp." + QByteArray::number(qulonglong(::geteuid())) + '.'
+        + QByteArray::number(qlonglong(::getpid())) + ".XXXXXX";
     for (qsizetype i = name.size() - 6; i < name.size(); ++i)
         name[i] = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
     return name;
@@ -79,6 +80,11 @@ int syncFolder(const QByteArray& folder)
 }
 
 } // namespace
+
+QString temporaryFilePrefix(const QString& path)
+{
+    return path + QStringLiteral(".tmp.%1.").arg(qulonglong(::geteuid()));
+}
 
 QString withReason(const QString& text, const QString& reason)
 {

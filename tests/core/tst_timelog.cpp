@@ -485,7 +485,8 @@ void TestTimeLog::loadError()
     QVERIFY(QDir().mkdir(path)); // exists, cannot be read as a file (even by root)
     TimeLog log;
     log.appendLine(QStringLiteral("kept=1"));
-    QCOMPARE(errorOf([&] { log.load(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.load(path); }),
+        QStringLiteral("Cannot open file %1: Is a directory").arg(path));
     QCOMPARE(linesOf(log), Lines { "kept=1" });
     QVERIFY(log.loadFailed());
 }
@@ -569,7 +570,8 @@ void TestTimeLog::reloadKeepsUnsavedWrites()
     // A folder in the file's place: the save fails and the write waits in memory.
     QVERIFY(QFile::rename(path, path + QStringLiteral(".away")));
     QVERIFY(QDir().mkdir(path));
-    QCOMPARE(errorOf([&] { log.save(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.save(path); }),
+        QStringLiteral("Cannot create file %1: Is a directory").arg(path));
     QVERIFY(log.hasUnsavedWrites());
     QVERIFY(log.hasUnsavedWrite(QStringLiteral("ALICE 04.05.99")));
     QVERIFY(!log.hasUnsavedWrite(QStringLiteral("Bob 03.05.99")));
@@ -624,13 +626,15 @@ void TestTimeLog::failedLoadProtection()
 
     TimeLog log;
     log.appendLine(QStringLiteral("kept=1"));
-    QCOMPARE(errorOf([&] { log.load(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.load(path); }),
+        QStringLiteral("Cannot open file %1: Is a directory").arg(path));
     log.writeValue(QStringLiteral("bob 03.05.99"), QStringLiteral("2:00:00"));
     log.writeValue(QStringLiteral("carol 05.05.99"), QStringLiteral("0:45:00"));
     log.writeValue(QStringLiteral("bob 03.05.99"), QStringLiteral("3:00:00"));
 
     // Still unreadable: the save refuses and keeps everything in memory.
-    QCOMPARE(errorOf([&] { log.save(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.save(path); }),
+        QStringLiteral("Cannot create file %1: Is a directory").arg(path));
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(linesOf(log), (Lines { "kept=1", "bob 03.05.99=3:00:00", "carol 05.05.99=0:45:00" }));
     QVERIFY(log.loadFailed());
@@ -654,9 +658,11 @@ void TestTimeLog::failedLoadProtectionUnreadableFile()
     QVERIFY(writeAll(path, original));
     QVERIFY(QFile::setPermissions(path, QFile::Permissions()));
     TimeLog log;
-    QCOMPARE(errorOf([&] { log.load(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.load(path); }),
+        QStringLiteral("Cannot open file %1: Permission denied").arg(path));
     log.writeValue(QStringLiteral("carol 05.05.99"), QStringLiteral("0:45:00"));
-    QCOMPARE(errorOf([&] { log.save(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.save(path); }),
+        QStringLiteral("Cannot create file %1: Permission denied").arg(path));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(readAll(path), original);
     log.save(path);
@@ -890,7 +896,8 @@ void TestTimeLog::unreadableFileRefusesSave()
     log.writeValue(QStringLiteral("carol 05.05.99"), QStringLiteral("0:45:00"));
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkdir(path)); // exists, cannot be read as a file (even by root)
-    QCOMPARE(errorOf([&] { log.save(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.save(path); }),
+        QStringLiteral("Cannot create file %1: Is a directory").arg(path));
     QVERIFY(QDir().rmdir(path));
     QVERIFY(writeAll(path, "other=1\r\n"));
     log.save(path);
@@ -932,47 +939,79 @@ void TestTimeLog::lockHeldByAnotherCopy()
 
 void TestTimeLog::leftoverOfAKilledSave_data()
 {
-    QTest::addColumn<QByteArray>("mark"); // the lock file's content
-    QTest::addColumn<QStringList>("left");
-    // A copy killed while it wrote leaves its mark in the lock file and its temporary file,
-    // written just after the mark. Files of that name from other times are someone else's.
-    const QStringList others = { "hourvane.txt", "hourvane.txt.Ab-dEf", "hourvane.txt.Ab3dE",
-        "hourvane.txt.after1", "hourvane.txt.backup", "hourvane.txt.lock" };
-    QTest::newRow("killed while writing: its file goes") << QByteArray("writing\n") << others;
-    QTest::newRow("no save was writing: every file stays")
-        << QByteArray("idle   \n") << QStringList(others + QStringList { "hourvane.txt.Xy9z0Q" });
+    // The name's placeholders: %u this user's id, %d a process that has ended, %l one that
+    // runs (this test). kind: "file" a file of this user, "foreign" one of another user
+    // (needs root), "link" a link to a file of this user, "hard link" a second name of one.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("own save, writer gone") << "hourvane.txt.tmp.%u.%d.Xy9z0Q"
+                                           << "file" << true;
+    QTest::newRow("own save, writer running") << "hourvane.txt.tmp.%u.%l.Xy9z0Q"
+                                              << "file" << false;
+    QTest::newRow("another user's id in the name") << "hourvane.txt.tmp.%o.%d.Xy9z0Q"
+                                                   << "file" << false;
+    QTest::newRow("this user's name, another's file") << "hourvane.txt.tmp.%u.%d.Xy9z0Q"
+                                                      << "foreign" << false;
+    QTest::newRow("link named as a leftover") << "hourvane.txt.tmp.%u.%d.Xy9z0Q"
+                                              << "link" << false;
+    QTest::newRow("second name of a file") << "hourvane.txt.tmp.%u.%d.Xy9z0Q"
+                                           << "hard link" << false;
+    QTest::newRow("suffix too long") << "hourvane.txt.tmp.%u.%d.Xy9z0Q7"
+                                     << "file" << false;
+    QTest::newRow("no process id") << "hourvane.txt.tmp.%u..Xy9z0Q"
+                                   << "file" << false;
+    QTest::newRow("a backup") << "hourvane.txt.backup"
+                              << "file" << false;
+    QTest::newRow("six letters after the name") << "hourvane.txt.Xy9z0Q"
+                                                << "file" << false;
 }
 
 void TestTimeLog::leftoverOfAKilledSave()
 {
-    QFETCH(QByteArray, mark);
-    QFETCH(QStringList, left);
-    left.sort();
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    if (kind == QLatin1String("foreign") && geteuid() != 0)
+        QSKIP("only root can give a file to another user");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
     QVERIFY(writeAll(path, "a=1\r\n"));
-    const timespec marked = { 1700000000, 500000000 };
-    const auto writeAt = [&](const QString& name, const QByteArray& data, qint64 afterMarkS) {
-        const QString file = dir.filePath(name);
-        const timespec at = { marked.tv_sec + afterMarkS, marked.tv_nsec };
-        const timespec times[2] = { at, at };
-        return writeAll(file, data)
-            && ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0) == 0;
-    };
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.lock"), mark, 0));
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.Xy9z0Q"), "a=1\r\nb=", 0)); // the killed save's
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.backup"), "a=0\r\n", -86400));
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.after1"), "a=1\r\n", 3600));
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.Ab3dE"), "x", 1));
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.Ab-dEf"), "x", 1));
+
+    const pid_t ended = ::fork(); // a process id that is surely not running any more
+    if (ended == 0)
+        ::_exit(0);
+    QVERIFY(ended > 0);
+    QCOMPARE(::waitpid(ended, nullptr, 0), ended);
+    name.replace(QLatin1String("%u"), QString::number(geteuid()))
+        .replace(QLatin1String("%o"), QString::number(geteuid() + 1))
+        .replace(QLatin1String("%d"), QString::number(ended))
+        .replace(QLatin1String("%l"), QString::number(::getpid()));
+    const QString leftover = dir.filePath(name);
+    const QString elsewhere = dir.filePath(QStringLiteral("kept.txt"));
+    const QByteArray leftoverPath = QFile::encodeName(leftover);
+    if (kind == QLatin1String("link") || kind == QLatin1String("hard link")) {
+        QVERIFY(writeAll(elsewhere, "mine"));
+        const QByteArray target = QFile::encodeName(elsewhere);
+        QCOMPARE(kind == QLatin1String("link")
+                ? ::symlink(target.constData(), leftoverPath.constData())
+                : ::link(target.constData(), leftoverPath.constData()),
+            0);
+    } else {
+        QVERIFY(writeAll(leftover, "a=1\r\nb="));
+        if (kind == QLatin1String("foreign"))
+            QCOMPARE(::chown(leftoverPath.constData(), 4242, 4242), 0);
+    }
 
     TimeLog log;
     log.load(path);
     log.writeValue(QStringLiteral("b"), QStringLiteral("2"));
     log.save(path);
-    QCOMPARE(folderEntries(dir), left);
+    struct stat st = {};
+    QCOMPARE(::lstat(leftoverPath.constData(), &st) != 0, removed);
     QCOMPARE(readAll(path), QByteArray("a=1\r\nb=2\r\n"));
-    QCOMPARE(readAll(path + QStringLiteral(".lock")), QByteArray("idle   \n"));
+    if (QFile::exists(elsewhere))
+        QCOMPARE(readAll(elsewhere), QByteArray("mine"));
 }
 
 void TestTimeLog::lockFileTakesLogPermissions_data()
@@ -1145,13 +1184,12 @@ void TestTimeLog::concurrentCopiesLoseNothing()
                 ::usleep(2000);
         }
         QVERIFY2(reached, "the first copy did not save a quarter of its rounds in 60 s");
-        // Best when it writes: it holds the lock, and the lock file bears the mark.
+        // Best while it saves: it holds the lock.
         const QString lockPath = path + QStringLiteral(".lock");
         struct stat lock = {};
         QCOMPARE(::stat(QFile::encodeName(lockPath).constData(), &lock), 0);
         waited.restart();
-        while (waited.elapsed() < 5000
-            && !(holdsFlock(pids[0], lock.st_ino) && readAll(lockPath) == "writing\n"))
+        while (waited.elapsed() < 5000 && !holdsFlock(pids[0], lock.st_ino))
             ::usleep(100);
         QCOMPARE(::kill(pids[0], SIGKILL), 0);
         const int status = reap(0);
@@ -1209,9 +1247,10 @@ void TestTimeLog::concurrentCopiesLoseNothing()
             }
         }
     }
+    // The killed copy's temporary file, if it left one, is gone with the others' saves;
+    // nothing is ever written into the lock file.
     QCOMPARE(folderEntries(dir), LogAndLock);
-    // A mark that the killed copy may have left is gone with the others' saves.
-    QCOMPARE(readAll(path + QStringLiteral(".lock")), QByteArray("idle   \n"));
+    QCOMPARE(readAll(path + QStringLiteral(".lock")), QByteArray());
 }
 
 void TestTimeLog::setItemsAsAddingOneByOne_data()
