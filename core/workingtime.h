@@ -7,6 +7,7 @@
 // user's actions; what the counter needs of the window it asks through the hooks below.
 
 #include "core/datetime.h"
+#include "core/stringholder.h"
 #include "core/timelog.h"
 
 #include <QString>

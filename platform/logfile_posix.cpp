@@ -6,7 +6,6 @@
 #include "core/atomicfile.h"
 #include "core/hverror.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -197,8 +196,8 @@ namespace {
     }
 
     // The rollback journal of an in-place write: a header, then the log's old bytes.
-    //   "hvjrnl1\n", the log's device, inode and old size (little-endian 64-bit each), the
-    //   SHA-256 of everything before it and of the old bytes.
+    //   "hvjrnl1\n", the log's device, inode and old size (little-endian 64-bit each), a
+    //   32-byte checksum of everything before it and of the old bytes (journalHash).
     // It counts only while whole (the hash) and for the very file it was written for (device
     // and inode): a log replaced since by a rename is not touched.
     constexpr char JournalMagic[] = "hvjrnl1\n";
@@ -218,12 +217,33 @@ namespace {
         return n;
     }
 
+    // A checksum that tells a whole journal from a torn one (not a guard against forgery:
+    // whoever may write the journal may write the log as well). 64-bit FNV-1a over 8-byte
+    // words, then the tail bytes, little-endian; 32 bytes with the lengths.
     QByteArray journalHash(const QByteArray& head, const QByteArray& old)
     {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(head);
-        hash.addData(old);
-        return hash.result();
+        quint64 h = 14695981039346656037ull;
+        const auto mix = [&h](const QByteArray& bytes) {
+            const char* p = bytes.constData();
+            qsizetype left = bytes.size();
+            for (; left >= 8; p += 8, left -= 8) {
+                quint64 word = 0;
+                for (int i = 7; i >= 0; --i)
+                    word = (word << 8) | uchar(p[i]);
+                h = (h ^ word) * 1099511628211ull;
+            }
+            for (; left > 0; ++p, --left)
+                h = (h ^ uchar(*p)) * 1099511628211ull;
+            h ^= h >> 29;
+        };
+        mix(head);
+        mix(old);
+        QByteArray out;
+        appendNumber(out, h);
+        appendNumber(out, quint64(head.size()));
+        appendNumber(out, quint64(old.size()));
+        appendNumber(out, h * 0x9e3779b97f4a7c15ull);
+        return out;
     }
 
     QByteArray journalRecord(const struct stat& log, const QByteArray& old)

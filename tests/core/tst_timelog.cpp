@@ -1,4 +1,5 @@
 #include "core/hverror.h"
+#include "core/stringholder.h"
 #include "core/timelog.h"
 #include "tests/support/testfiles.h"
 
@@ -62,11 +63,27 @@ QByteArray withCrLf(const Lines& lines)
     return data;
 }
 
-// What a save may leave in the log's folder: the log and its lock file, no temporary file.
-QStringList folderEntries(const QTemporaryDir& dir)
+// A temporary folder for a log "hourvane.txt", which may start as a copy of a fixture.
+struct LogFolder
 {
-    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("hourvane.txt"));
+
+    bool ready(const QString& fixtureName = QString()) const
+    {
+        return dir.isValid() && (fixtureName.isEmpty() || QFile::copy(fixture(fixtureName), log));
+    }
+    QString filePath(const QString& name) const { return dir.filePath(name); }
+    QString path() const { return dir.path(); }
+};
+
+// What a save may leave in the log's folder: the log and its lock file, no temporary file.
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
+QStringList folderEntries(const QTemporaryDir& dir) { return folderEntries(dir.path()); }
+QStringList folderEntries(const LogFolder& dir) { return folderEntries(dir.path()); }
 
 const QStringList LogAndLock = { "hourvane.txt", "hourvane.txt.lock" };
 
@@ -233,10 +250,9 @@ void TestTimeLog::splitsLines()
 
 void TestTimeLog::loadsAndSavesFixture()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
 
     TimeLog log;
     log.appendLine(QStringLiteral("replaced by the load=1"));
@@ -377,9 +393,9 @@ void TestTimeLog::indexOverManyKeys()
 
 void TestTimeLog::damagedBytesSurvive()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray original = readAll(fixture(QStringLiteral("damaged.txt")));
     QVERIFY(writeAll(path, original));
 
@@ -467,9 +483,9 @@ void TestTimeLog::missingFileLeavesLinesUnchanged()
 
 void TestTimeLog::deletedFileIsWrittenWhole()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
     TimeLog log;
     log.load(path);
     QVERIFY(QFile::remove(path));
@@ -480,8 +496,9 @@ void TestTimeLog::deletedFileIsWrittenWhole()
 
 void TestTimeLog::loadError()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     QVERIFY(QDir().mkdir(path)); // exists, cannot be read as a file (even by root)
     TimeLog log;
     log.appendLine(QStringLiteral("kept=1"));
@@ -508,8 +525,9 @@ void TestTimeLog::failedSaveKeepsOldFile()
 {
     // A full disk, simulated by a file-size limit (which binds root too): the write of the
     // new content fails part way.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray original = readAll(fixture(QStringLiteral("mixed.txt")));
     QVERIFY(writeAll(path, original));
 
@@ -541,8 +559,9 @@ void TestTimeLog::failedSaveInReadOnlyFolder()
 {
     if (geteuid() == 0)
         QSKIP("root writes into read-only folders");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray original = readAll(fixture(QStringLiteral("mixed.txt")));
     QVERIFY(writeAll(path, original));
     TimeLog log;
@@ -560,9 +579,9 @@ void TestTimeLog::failedSaveInReadOnlyFolder()
 
 void TestTimeLog::reloadKeepsUnsavedWrites()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
     TimeLog log;
     log.load(path);
     QVERIFY(!log.hasUnsavedWrites());
@@ -620,8 +639,9 @@ void TestTimeLog::failedLoadProtection()
 {
     QFETCH(bool, fileComesBack);
     QFETCH(QByteArray, saved);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     QVERIFY(QDir().mkdir(path)); // a path that exists but cannot be read, root or not
 
     TimeLog log;
@@ -652,8 +672,9 @@ void TestTimeLog::failedLoadProtectionUnreadableFile()
 {
     if (geteuid() == 0)
         QSKIP("root reads files without read permission");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray original = readAll(fixture(QStringLiteral("mixed.txt")));
     QVERIFY(writeAll(path, original));
     QVERIFY(QFile::setPermissions(path, QFile::Permissions()));
@@ -770,10 +791,9 @@ void TestTimeLog::mergeOnSave()
     QFETCH(bool, present);
     QFETCH(QByteArray, other);
     QFETCH(QByteArray, saved);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
 
     TimeLog log;
     log.load(path);
@@ -835,9 +855,9 @@ void TestTimeLog::mergeKeepsLookups_data()
 void TestTimeLog::mergeKeepsLookups()
 {
     QFETCH(Lines, other);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
     TimeLog log;
     log.load(path);
     log.writeValue(QStringLiteral("alice 03.05.99"), QStringLiteral("1:30:00"));
@@ -870,8 +890,9 @@ void TestTimeLog::savedWritesAreNotReplayed()
 {
     // A write that reached the file is not written again by later saves: another copy's
     // later value of that line stays.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     TimeLog a;
     a.writeValue(QStringLiteral("alice 01.01.20"), QStringLiteral("1:00:00"));
     a.save(path);
@@ -888,9 +909,9 @@ void TestTimeLog::unreadableFileRefusesSave()
 {
     // A log that was loaded, then cannot be read: writing without its lines would drop what
     // others stored, so the save refuses and keeps this copy's write for the next one.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
     TimeLog log;
     log.load(path);
     log.writeValue(QStringLiteral("carol 05.05.99"), QStringLiteral("0:45:00"));
@@ -906,8 +927,9 @@ void TestTimeLog::unreadableFileRefusesSave()
 
 void TestTimeLog::lockHeldByAnotherCopy()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray original = readAll(fixture(QStringLiteral("mixed.txt")));
     QVERIFY(writeAll(path, original));
     TimeLog log;
@@ -974,8 +996,9 @@ void TestTimeLog::leftoverOfAKilledSave()
     QFETCH(bool, removed);
     if (kind == QLatin1String("foreign") && geteuid() != 0)
         QSKIP("only root can give a file to another user");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     QVERIFY(writeAll(path, "a=1\r\n"));
 
     const pid_t ended = ::fork(); // a process id that is surely not running any more
@@ -1029,8 +1052,9 @@ void TestTimeLog::lockFileTakesLogPermissions()
 {
     QFETCH(int, logMode);
     QFETCH(int, lockMode);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     if (logMode >= 0) {
         QVERIFY(writeAll(path, "a=1\r\n"));
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(logMode)), 0);
@@ -1070,8 +1094,9 @@ void TestTimeLog::loadNoticesEveryChange()
 {
     QFETCH(QString, change);
     QFETCH(Lines, lines);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray native = QFile::encodeName(path);
     QVERIFY(writeAll(path, "alice 01.01.20=1:00:00\r\n"));
     struct stat before = {};
