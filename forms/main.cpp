@@ -6,6 +6,7 @@
 #include "core/hverror.h"
 #include "core/localetexts.h"
 #include "core/placement.h"
+#include "core/recovery.h"
 #include "core/settings.h"
 #include "core/traytip.h"
 #include "forms/colours.h"
@@ -36,6 +37,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -62,6 +64,14 @@ QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     return action;
+}
+
+// Only the item of the service shown carries a mark: a checkable item without its mark would
+// still show an empty box, in the window's menu and in a panel's DBusMenu alike.
+void setServiceMark(QAction* item, bool on)
+{
+    item->setCheckable(on);
+    item->setChecked(on);
 }
 
 QAction* separator(QMenu* menu, const QString& name)
@@ -97,6 +107,13 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
         showTimerErrorBox(
             part == WorkingTimeCounter::TickPart::Save ? ErrorSource::Save : ErrorSource::Reminder,
             message);
+    };
+    // Told at start, in a box that does not wait; at close nobody may be kept waiting.
+    m_counter.onRecovered = [this](const QString& message) {
+        if (m_closeHandled)
+            std::fprintf(stderr, "hourvane: %s\n", qPrintable(message));
+        else
+            showTimerErrorBox(QStringLiteral("recovery"), message);
     };
     setObjectName(QStringLiteral("formHourvane"));
     setWindowTitle(QStringLiteral("Hourvane"));
@@ -265,9 +282,8 @@ void TformHourvane::buildUi()
         popSelectService, QStringLiteral("mnServiceHourvane"), QStringLiteral("Hourvane"));
     mnServiceCountDown = menuItem(
         popSelectService, QStringLiteral("mnServiceCountDown"), QStringLiteral("Count Down"));
-    mnServiceHourvane->setCheckable(true);
-    mnServiceCountDown->setCheckable(true);
-    mnServiceHourvane->setChecked(true);
+    setServiceMark(mnServiceHourvane, true);
+    setServiceMark(mnServiceCountDown, false);
 
     // Every handler runs guarded: an error shows its box and never crosses Qt's signals.
     const auto on = [this](auto* sender, auto signal, void (TformHourvane::*handler)()) {
@@ -316,6 +332,7 @@ void TformHourvane::buildUi()
                     item->trigger();
             });
         };
+        RxTray->setMenu(popMainMenu);
         RxTray->show();
     }
     TimerHourvane->start();
@@ -334,11 +351,11 @@ void TformHourvane::bindStorage()
     storage->bindBool(
         QStringLiteral("mnServiceHourvane.Checked"),
         [this] { return mnServiceHourvane->isChecked(); },
-        [this](bool on) { mnServiceHourvane->setChecked(on); });
+        [this](bool on) { setServiceMark(mnServiceHourvane, on); });
     storage->bindBool(
         QStringLiteral("mnServiceCountDown.Checked"),
         [this] { return mnServiceCountDown->isChecked(); },
-        [this](bool on) { mnServiceCountDown->setChecked(on); });
+        [this](bool on) { setServiceMark(mnServiceCountDown, on); });
     // The count-down controls come from the count-down panel; a missing one reads empty.
     storage->bindText(
         QStringLiteral("edCountDownComment.Caption"),
@@ -404,6 +421,10 @@ void TformHourvane::FormActivate()
 
     // A log that cannot be read ends the start-up here, shown by the caller.
     m_counter.OpenLog(timeLogPathFor(m_services.executablePath));
+    // Totals that the last close could not save: into the log before the day is loaded, so
+    // that counting goes on from them.
+    m_counter.setRecoveryFileName(RecoveryFile::pathFor(m_counter.LogFileName()));
+    m_counter.recoverPending();
 
     LoadUserDay();
     UpdateWorkControls();
@@ -415,6 +436,7 @@ void TformHourvane::FormActivate()
         runGuarded([this] { btStartClick(); });
 
     SelectService(mnServiceHourvane->isChecked() ? 1 : 2);
+    Q_EMIT firstActivationDone();
 }
 
 void TformHourvane::HideApplicationWindow()
@@ -427,12 +449,19 @@ void TformHourvane::HideApplicationWindow()
 
 bool TformHourvane::FormCloseQuery()
 {
+    // Closing is never refused and never waits on a box: a total the save could not store
+    // is kept in the recovery file, and the next start stores it and says so.
     try {
         m_counter.saveAtClose();
-    } catch (...) {
-        // Closing is never refused; the time since the last successful save is lost.
+    } catch (const std::exception& e) {
+        closeError(errorText(e));
     }
     return true;
+}
+
+void TformHourvane::closeError(const QString& message)
+{
+    std::fprintf(stderr, "hourvane: %s\n", qPrintable(withFullStop(message)));
 }
 
 QString TformHourvane::timeLogPathFor(const QString& executablePath)
@@ -455,21 +484,27 @@ void TformHourvane::SelectService(int n)
         lServiceCaption->setText(QStringLiteral("Hourvane"));
         pFormCountDown->setVisible(false);
         pFormHourvane->setVisible(true);
-        mnServiceHourvane->setChecked(true);
-        mnServiceCountDown->setChecked(false);
+        setServiceMark(mnServiceHourvane, true);
+        setServiceMark(mnServiceCountDown, false);
     } else if (n == 2) {
         lServiceCaption->setText(QStringLiteral("Count Down"));
         pFormHourvane->setVisible(false);
         pFormCountDown->setVisible(true);
-        mnServiceCountDown->setChecked(true);
-        mnServiceHourvane->setChecked(false);
+        setServiceMark(mnServiceCountDown, true);
+        setServiceMark(mnServiceHourvane, false);
     }
 }
 
 void TformHourvane::UpdateTrayAnimation()
 {
-    if (RxTray)
-        RxTray->setAnimated(m_counter.WorkRunning() || m_countDown.CountDownRunning());
+    if (!RxTray)
+        return;
+    const bool on = m_counter.WorkRunning() || m_countDown.CountDownRunning();
+    // The tick steps the frames: started afresh with the animation, it shows the first frame
+    // for a whole 500 ms, not for what was left of the tick's current half second.
+    if (on && !RxTray->isAnimated() && TimerHourvane->isActive())
+        TimerHourvane->start();
+    RxTray->setAnimated(on);
 }
 
 void TformHourvane::setTrayTip(const QString& text)
@@ -735,7 +770,7 @@ void TformHourvane::closeEvent(QCloseEvent* event)
         try {
             storage->SaveStorage();
         } catch (const std::exception& e) {
-            showErrorBox(errorText(e)); // shown, and the window closes all the same
+            closeError(errorText(e)); // the window closes all the same
         }
     }
     Q_EMIT mainWindowClosed();
