@@ -19,9 +19,13 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes, const QSt
 // The time log's text: "Cannot create file <path>".
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
-// The temporary files of the writes to path are named "<path>.tmp.<uid>.<pid>.<6 letters or
-// digits>" after the user and process that write them: a clean-up after a killed writer can
-// tell its own files, and whether their writer is gone. This is "<path>.tmp.<uid>.".
+// The temporary file's name: "<path>.<6 letters or digits>", or with PerProcess
+// "<path>.tmp.<uid>.<pid>.<6 letters or digits>" after the user and process that write it, so
+// that a clean-up after a killed writer can tell its own files and whether their writer is
+// gone; temporaryFilePrefix() is then "<path>.tmp.<uid>.".
+enum class TemporaryNames { Plain, PerProcess };
+void writeFileAtomically(
+    const QString& path, const QByteArray& bytes, const QString& failureText, TemporaryNames names);
 QString temporaryFilePrefix(const QString& path);
 
 // The one form in which the program adds the system's reason to its own error text:

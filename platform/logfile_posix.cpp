@@ -549,7 +549,9 @@ void write(const QString& target, const QByteArray& bytes)
     if (renameRefused(target))
         writeInPlace(target, bytes);
     else
-        writeFileAtomically(target, bytes); // also syncs the folder, so the rename lasts
+        // Also syncs the folder, so that the rename lasts.
+        writeFileAtomically(target, bytes, QStringLiteral("Cannot create file %1").arg(target),
+            TemporaryNames::PerProcess);
 }
 
 } // namespace LogFile
