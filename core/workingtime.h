@@ -8,6 +8,7 @@
 
 #include "core/datetime.h"
 #include "core/recovery.h"
+#include "core/stringholder.h"
 #include "core/timelog.h"
 
 #include <QString>
