@@ -15,6 +15,7 @@
 #include "forms/messg.h"
 #include "forms/options.h"
 #include "forms/pictures.h"
+#include "forms/settingbinding.h"
 #include "forms/spinedit.h"
 #include "forms/statistic.h"
 #include "forms/statusbar.h"
@@ -327,40 +328,16 @@ void TformHourvane::bindStorage()
         return;
     storage = std::make_unique<FormStorage>(
         m_services.settings, Settings::sectionOptions, /*active=*/true, /*hasPosition=*/true);
-    storage->bindStringList(
-        QStringLiteral("slCountDownComment.Strings"),
-        [this] { return m_countDown.slCountDownComment.items(); },
+    storage->bind(
+        Settings::slCountDownComment, [this] { return m_countDown.slCountDownComment.items(); },
         [this](const QStringList& lines) { m_countDown.slCountDownComment.setItems(lines); });
-    storage->bindBool(
-        QStringLiteral("mnServiceHourvane.Checked"),
-        [this] { return mnServiceHourvane->isChecked(); },
-        [this](bool on) { mnServiceHourvane->setChecked(on); });
-    storage->bindBool(
-        QStringLiteral("mnServiceCountDown.Checked"),
-        [this] { return mnServiceCountDown->isChecked(); },
-        [this](bool on) { mnServiceCountDown->setChecked(on); });
-    // The count-down controls come from the count-down panel; a missing one reads empty.
-    storage->bindText(
-        QStringLiteral("edCountDownComment.Caption"),
-        [this] { return edCountDownComment ? edCountDownComment->text() : QString(); },
-        [this](const QString& text) {
-            if (edCountDownComment)
-                edCountDownComment->setText(text);
-        });
-    const auto bindEdit = [this](const QString& property, TCatEdit97* TformHourvane::*member) {
-        storage->bindText(
-            property,
-            [this, member] { return this->*member ? (this->*member)->text() : QString(); },
-            [this, member](const QString& text) {
-                if (this->*member)
-                    (this->*member)->setText(text);
-            });
-    };
-    bindEdit(QStringLiteral("edTimeAlarmHour.Text"), &TformHourvane::edTimeAlarmHour);
-    bindEdit(QStringLiteral("edTimeAlarmMinute.Text"), &TformHourvane::edTimeAlarmMinute);
-    bindEdit(QStringLiteral("edTimeCountDown.Text"), &TformHourvane::edTimeCountDown);
-    storage->bindPlacement([this] { return pos(); }, [this] { return frameGeometry().size(); },
-        [this](const QPoint& leftTop) { move(leftTop); }, [this] { return isMinimized(); });
+    bind(*storage, mnServiceHourvane, Settings::mnServiceHourvane);
+    bind(*storage, mnServiceCountDown, Settings::mnServiceCountDown);
+    bind(*storage, edCountDownComment, Settings::edCountDownComment);
+    bind(*storage, edTimeAlarmHour, Settings::edTimeAlarmHour);
+    bind(*storage, edTimeAlarmMinute, Settings::edTimeAlarmMinute);
+    bind(*storage, edTimeCountDown, Settings::edTimeCountDown);
+    bindPlacement(*storage, this);
 }
 
 // ---- Start-up ------------------------------------------------------------------------------
