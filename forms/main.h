@@ -49,7 +49,8 @@ public:
     void FormCreate();
     void FormActivate();
     void HideApplicationWindow();
-    // The close check: saves the day's total, ignoring errors; closing is always allowed.
+    // The close check: saves the day's total; closing is always allowed. A total that cannot
+    // be saved goes to the recovery file, the error to standard error.
     bool FormCloseQuery();
     bool FirstActivation = true;
 
@@ -223,6 +224,8 @@ private:
     void showDayTotal();
     void showRunningTotal(const QString& text);
     void workStarted();
+    // An error met while closing: to standard error, as nobody may be kept waiting then.
+    static void closeError(const QString& message);
     Options m_options;
     std::unique_ptr<OptionsStorage> m_optionsStorage;
     SoundFilePlayer m_soundPlayer;
