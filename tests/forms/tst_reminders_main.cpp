@@ -46,10 +46,10 @@ private:
     {
         for (int i = 0; i < count; ++i) {
             clock->advanceMs(500);
-            QVERIFY(QMetaObject::invokeMethod(w->TimerHourvane, "timeout"));
+            QVERIFY(QMetaObject::invokeMethod(find<QTimer>("TimerHourvane"), "timeout"));
         }
     }
-    QString elapsed() const { return hv::timeText(w->counter().RunningTotal()); }
+    QString elapsed() const { return hv::timeText(work()->counter().RunningTotal()); }
     QString sound(const QString& name)
     {
         const QString path = dir->filePath(name);
@@ -77,8 +77,8 @@ void TestRemindersMain::startCounting(const QString& storedTotal)
     create(QDateTime(Day, QTime(10, 0)));
     createPopup();
     startUp();
-    w->btStartClick();
-    QVERIFY(w->counter().WorkRunning());
+    work()->btStartClick();
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
     QCOMPARE(elapsed(), storedTotal);
 }
 
@@ -187,7 +187,7 @@ void TestRemindersMain::unplayableSoundSkipsThePopup()
     QVERIFY(errors.isEmpty());
     QVERIFY(!popup->isVisible());
     QCOMPARE(saver.calls, probes + 1);
-    QVERIFY(w->counter().WorkRunning());
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
     tick(2);
     QCOMPARE(elapsed(), QStringLiteral("00:30:01"));
     // The next reminder fails the same way while the box is open: still one box.
