@@ -93,6 +93,8 @@ void WorkingTimeCounter::Start()
     m_workRunning = true;
     if (onStarted)
         onStarted();
+    if (onStateChanged)
+        onStateChanged();
 }
 
 void WorkingTimeCounter::Stop()
@@ -101,6 +103,8 @@ void WorkingTimeCounter::Stop()
     m_workRunning = false;
     if (onStopped)
         onStopped();
+    if (onStateChanged)
+        onStateChanged();
 }
 
 void WorkingTimeCounter::SaveWorkingTime(bool Force)
@@ -121,6 +125,8 @@ void WorkingTimeCounter::SaveWorkingTime(bool Force)
         sl.save(m_logFileName);
         if (onSaved)
             onSaved();
+        if (onStateChanged)
+            onStateChanged();
     }
 }
 
@@ -141,6 +147,8 @@ void WorkingTimeCounter::Tick()
             sl.save(m_logFileName);
             if (onSaved)
                 onSaved();
+            if (onStateChanged)
+                onStateChanged();
         });
     }
     try {
@@ -176,6 +184,8 @@ void WorkingTimeCounter::stopForScreenSaver()
     m_unsavedTicks = 0;
     if (onStopped)
         onStopped();
+    if (onStateChanged)
+        onStateChanged();
     if (!failure.isEmpty())
         reportTickError(TickPart::Save, failure);
 }

@@ -336,6 +336,7 @@ void TformHourvane::FormActivate()
         runGuarded([this] { m_workingTime->btStartClick(); });
 
     SelectService(mnServiceHourvane->isChecked() ? 1 : 2);
+    Q_EMIT firstActivationDone();
 }
 
 void TformHourvane::HideApplicationWindow()

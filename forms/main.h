@@ -39,6 +39,7 @@ public:
     CountDownPanel& countDown() { return *m_countDown; }
     // The windows built at their first use.
     FormSet& forms() { return *m_forms; }
+    const Services& services() const { return m_services; }
     // The options that counting and reminders read; the Options dialog edits them.
     Options& options() { return m_options; }
 
@@ -69,6 +70,9 @@ public:
 Q_SIGNALS:
     // The main window has closed: the program ends.
     void mainWindowClosed();
+    // The first activation has loaded the log and the user's day: actions from outside the
+    // window may run.
+    void firstActivationDone();
 
 protected:
     void showEvent(QShowEvent* event) override;
