@@ -125,6 +125,10 @@ int main(int argc, char** argv)
         return CommandLine::ExitNotRunning;
     }
 
+    // The window's layout is in pixels: a desktop at 100 dpi (1.04) must not blur it into
+    // 138 x 81. Factors below 1.5 draw at 1, and 192 dpi still at 2.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     Application app(argc, argv);
     const QString executablePath = QCoreApplication::applicationFilePath();
 
@@ -135,13 +139,20 @@ int main(int argc, char** argv)
     DBusControlService busService;
     std::optional<SingleInstance> instance;
     if (bus.isConnected()) {
-        CommandLine::Command handOver = command;
-        if (!startCounting)
-            handOver.action = CommandLine::Action::Show;
         for (int attempt = 0; !busService.registerOn(bus); ++attempt) {
-            const int status = Commands::toRunningCopy(handOver, bus);
-            if (status >= 0)
-                return status;
+            if (startCounting) {
+                const int status = Commands::toRunningCopy(command, bus);
+                if (status >= 0)
+                    return status;
+            } else {
+                QString error;
+                if (HourvaneClient::show(bus, &error))
+                    return 0;
+                if (!error.isEmpty()) {
+                    Commands::printError(error);
+                    return CommandLine::ExitFailed;
+                }
+            }
             if (attempt > 0) {
                 Commands::printError(QStringLiteral("the running copy does not answer"));
                 return CommandLine::ExitFailed;

@@ -42,6 +42,14 @@ QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
     return action;
 }
 
+// Only the item of the service shown carries a mark: a checkable item without its mark would
+// still show an empty box, in the window's menu and in a panel's DBusMenu alike.
+void setServiceMark(QAction* item, bool on)
+{
+    item->setCheckable(on);
+    item->setChecked(on);
+}
+
 QAction* separator(QMenu* menu, const QString& name)
 {
     QAction* action = menu->addSeparator();
@@ -107,6 +115,7 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
                     item->trigger();
             });
         };
+        RxTray->setMenu(popMainMenu);
         RxTray->show();
     }
     TimerHourvane->start();
@@ -207,9 +216,8 @@ void TformHourvane::buildMenus()
         popSelectService, QStringLiteral("mnServiceHourvane"), QStringLiteral("Hourvane"));
     mnServiceCountDown = menuItem(
         popSelectService, QStringLiteral("mnServiceCountDown"), QStringLiteral("Count Down"));
-    mnServiceHourvane->setCheckable(true);
-    mnServiceCountDown->setCheckable(true);
-    mnServiceHourvane->setChecked(true);
+    setServiceMark(mnServiceHourvane, true);
+    setServiceMark(mnServiceCountDown, false);
 
     WorkingTimePanel* work = m_workingTime;
     CountDownPanel* countDown = m_countDown;
@@ -275,11 +283,11 @@ void TformHourvane::bindStorage()
     m_storage->bindBool(
         QStringLiteral("mnServiceHourvane.Checked"),
         [this] { return mnServiceHourvane->isChecked(); },
-        [this](bool on) { mnServiceHourvane->setChecked(on); });
+        [this](bool on) { setServiceMark(mnServiceHourvane, on); });
     m_storage->bindBool(
         QStringLiteral("mnServiceCountDown.Checked"),
         [this] { return mnServiceCountDown->isChecked(); },
-        [this](bool on) { mnServiceCountDown->setChecked(on); });
+        [this](bool on) { setServiceMark(mnServiceCountDown, on); });
     m_storage->bindPlacement([this] { return pos(); }, [this] { return frameGeometry().size(); },
         [this](const QPoint& leftTop) { move(leftTop); }, [this] { return isMinimized(); });
 }
@@ -377,22 +385,28 @@ void TformHourvane::SelectService(int n)
         lServiceCaption->setText(QStringLiteral("Hourvane"));
         m_countDown->setVisible(false);
         m_workingTime->setVisible(true);
-        mnServiceHourvane->setChecked(true);
-        mnServiceCountDown->setChecked(false);
+        setServiceMark(mnServiceHourvane, true);
+        setServiceMark(mnServiceCountDown, false);
     } else if (n == 2) {
         lServiceCaption->setText(QStringLiteral("Count Down"));
         m_workingTime->setVisible(false);
         m_countDown->setVisible(true);
-        mnServiceCountDown->setChecked(true);
-        mnServiceHourvane->setChecked(false);
+        setServiceMark(mnServiceCountDown, true);
+        setServiceMark(mnServiceHourvane, false);
     }
 }
 
 void TformHourvane::UpdateTrayAnimation()
 {
-    if (RxTray)
-        RxTray->setAnimated(
-            m_workingTime->counter().WorkRunning() || m_countDown->countDown().CountDownRunning());
+    if (!RxTray)
+        return;
+    const bool on
+        = m_workingTime->counter().WorkRunning() || m_countDown->countDown().CountDownRunning();
+    // The tick steps the frames: started afresh with the animation, it shows the first frame
+    // for a whole 500 ms, not for what was left of the tick's current half second.
+    if (on && !RxTray->isAnimated() && TimerHourvane->isActive())
+        TimerHourvane->start();
+    RxTray->setAnimated(on);
 }
 
 void TformHourvane::setTrayTip(const QString& text)

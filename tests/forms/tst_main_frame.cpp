@@ -54,6 +54,7 @@ private Q_SLOTS:
     void trayTip_data();
     void trayTip();
     void animationStartsAtEachStart();
+    void animationFirstFrameLastsATick();
     void animationStepsOnTheTick();
     void tickSetsOnlyWhatChanged();
     void trayStartFromCountDown_data();
@@ -357,12 +358,15 @@ void TestMainFrame::serviceMenu()
     startUp();
     QVERIFY(find<QAction>("mnServiceHourvane")->isChecked());
     QVERIFY(!find<QAction>("mnServiceCountDown")->isChecked());
+    // A checkable item shows a box even without its mark: only the marked one is checkable.
+    QVERIFY(!find<QAction>("mnServiceCountDown")->isCheckable());
     find<QAction>("mnServiceCountDown")->trigger();
     QCOMPARE(find<QLabel>("lServiceCaption")->text(), QStringLiteral("Count Down"));
     QVERIFY(countDownPanel()->isVisible());
     QVERIFY(!work()->isVisible());
     QVERIFY(find<QAction>("mnServiceCountDown")->isChecked());
     QVERIFY(!find<QAction>("mnServiceHourvane")->isChecked());
+    QVERIFY(!find<QAction>("mnServiceHourvane")->isCheckable());
     w->SelectService(3); // no such service: nothing changes
     QVERIFY(countDownPanel()->isVisible());
     QVERIFY(find<QAction>("mnServiceCountDown")->isChecked());
@@ -505,6 +509,19 @@ void TestMainFrame::animationStartsAtEachStart()
     QVERIFY(!tray.animated);
     work()->btStartClick();
     QCOMPARE(tray.animationStarts, 2);
+}
+
+// The first frame shows for a whole tick, not for what was left of the running one.
+void TestMainFrame::animationFirstFrameLastsATick()
+{
+    startUp();
+    find<QTimer>("TimerHourvane")->start();
+    QTRY_VERIFY(find<QTimer>("TimerHourvane")->remainingTime() < 150);
+    work()->btStartClick();
+    QVERIFY(tray.animated);
+    QVERIFY2(find<QTimer>("TimerHourvane")->remainingTime() > 400,
+        qPrintable(QString::number(find<QTimer>("TimerHourvane")->remainingTime())));
+    find<QTimer>("TimerHourvane")->stop();
 }
 
 // The frames step on the half-second tick, while counting or while a count-down runs, and
