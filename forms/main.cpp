@@ -4,6 +4,7 @@
 #include "core/formstorage.h"
 #include "core/hverror.h"
 #include "core/placement.h"
+#include "core/recovery.h"
 #include "core/settings.h"
 #include "core/traytip.h"
 #include "forms/countdownpanel.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <cstdio>
 
 namespace {
 
@@ -269,6 +271,13 @@ void TformHourvane::connectPanels()
         mnRestoreClick();
     };
     m_countDown->onOverTick = [this] { SelectService(2); };
+    // Told at start, in a box that does not wait; at close nobody may be kept waiting.
+    m_workingTime->counter().onRecovered = [this](const QString& message) {
+        if (m_closeHandled)
+            std::fprintf(stderr, "hourvane: %s\n", qPrintable(message));
+        else
+            showTimerErrorBox(QStringLiteral("recovery"), message);
+    };
     m_workingTime->UpdateWorkControls();
     m_countDown->UpdateCountDownControls();
 }
@@ -333,6 +342,11 @@ void TformHourvane::FormActivate()
 
     // A log that cannot be read ends the start-up here, shown by the caller.
     m_workingTime->counter().OpenLog(timeLogPathFor(m_services.executablePath));
+    // Totals that the last close could not save: into the log before the day is loaded, so
+    // that counting goes on from them.
+    WorkingTimeCounter& counter = m_workingTime->counter();
+    counter.setRecoveryFileName(RecoveryFile::pathFor(counter.LogFileName()));
+    counter.recoverPending();
 
     m_workingTime->LoadUserDay();
     m_workingTime->UpdateWorkControls();
@@ -357,12 +371,19 @@ void TformHourvane::HideApplicationWindow()
 
 bool TformHourvane::FormCloseQuery()
 {
+    // Closing is never refused and never waits on a box: a total the save could not store
+    // is kept in the recovery file, and the next start stores it and says so.
     try {
         m_workingTime->counter().saveAtClose();
-    } catch (...) {
-        // Closing is never refused; the time since the last successful save is lost.
+    } catch (const std::exception& e) {
+        closeError(errorText(e));
     }
     return true;
+}
+
+void TformHourvane::closeError(const QString& message)
+{
+    std::fprintf(stderr, "hourvane: %s\n", qPrintable(withFullStop(message)));
 }
 
 QString TformHourvane::timeLogPathFor(const QString& executablePath)
@@ -567,7 +588,7 @@ void TformHourvane::closeEvent(QCloseEvent* event)
         try {
             m_storage->SaveStorage();
         } catch (const std::exception& e) {
-            showErrorBox(errorText(e)); // shown, and the window closes all the same
+            closeError(errorText(e)); // the window closes all the same
         }
     }
     Q_EMIT mainWindowClosed();

@@ -46,7 +46,8 @@ public:
     void FormCreate();
     void FormActivate();
     void HideApplicationWindow();
-    // The close check: saves the day's total, ignoring errors; closing is always allowed.
+    // The close check: saves the day's total; closing is always allowed. A total that cannot
+    // be saved goes to the recovery file, the error to standard error.
     bool FormCloseQuery();
     void SelectService(int n);
     void UpdateTrayAnimation();
@@ -85,6 +86,8 @@ private:
     void buildMenus();
     void connectPanels();
     void bindStorage();
+    // An error met while closing: to standard error, as nobody may be kept waiting then.
+    static void closeError(const QString& message);
     // Sets the tray tip: the text up to its first "|", at most 63 characters.
     void setTrayTip(const QString& text);
     // The work area of the screen under a window centre (that of the window's screen when
