@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -81,6 +82,7 @@ void WorkingTimePanel::buildControls()
     btStop = findChild<QPushButton*>(QStringLiteral("btStop"));
     btOptions = findChild<QToolButton*>(QStringLiteral("btOptions"));
     imSelectUser->installEventFilter(this);
+    edUser->installEventFilter(this); // F4 and Alt+Down open the user picker
     edUser->setFocusPolicy(Qt::ClickFocus); // not a tab stop
 
     StatusBar1 = new TStatusBar(this);
@@ -264,6 +266,15 @@ bool WorkingTimePanel::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         runGuarded([this] { imSelectUserClick(); });
         return true;
+    }
+    if (watched == edUser && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_F4 && mods == Qt::NoModifier)
+            || (key->key() == Qt::Key_Down && mods == Qt::AltModifier)) {
+            runGuarded([this] { imSelectUserClick(); });
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
