@@ -126,6 +126,9 @@ public:
     // --- Health reminders and the message popup -------------------------------------------
     void CheckReminders();
     void ShowMessagePopup(const QString& Text);
+    // A reminder held while another program's window was full screen comes once it may.
+    void releaseHeldReminder();
+    const ReminderHold& reminderHold() const { return m_reminderHold; }
 
     // --- Statistics -----------------------------------------------------------------------
     void btStatisticClick();
@@ -220,11 +223,17 @@ private:
     void showDayTotal();
     void showRunningTotal(const QString& text);
     void workStarted();
+    // The sound and popup of a reminder.
+    void fireReminder(Reminder reminder);
+    // The work area of the screen that holds the main window: the popup and the picker show
+    // there, not on the primary screen.
+    QRect ownWorkArea() const;
     Options m_options;
     std::unique_ptr<OptionsStorage> m_optionsStorage;
     SoundFilePlayer m_soundPlayer;
     CountDown m_countDown;
     WorkingTimeCounter m_counter;
+    ReminderHold m_reminderHold;
     std::unique_ptr<TformOptions> m_optionsDialog;
     std::unique_ptr<TformInputStrings> m_picker;
     std::unique_ptr<TFormMessage> m_popup;
