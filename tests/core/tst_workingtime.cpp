@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -42,6 +43,18 @@ private Q_SLOTS:
     void failedSaveAtStop();
     void idlePause_data();
     void idlePause();
+    void openLogCollectsUsers();
+    void runAcrossMidnight();
+    void runReaching24Hours();
+    void clockChangesWhileCounting_data();
+    void clockChangesWhileCounting();
+    void saveIntervalChangedWhileCounting_data();
+    void saveIntervalChangedWhileCounting();
+    void screenSaverAcrossMidnight();
+    void screenSaverWhileStopped();
+    void screenSaverOptionOffDuringPause();
+    void pauseWhoseSaveFailsKeepsItsCount_data();
+    void pauseWhoseSaveFailsKeepsItsCount();
 
 private:
     void make(const QDateTime& start);
@@ -52,12 +65,41 @@ private:
             counter->Tick();
         }
     }
+    // Ticks through the given seconds (two ticks a second), clocks moving with them.
+    void run(int seconds) { tick(seconds * 2); }
     QString logPath() const { return dir->filePath(QStringLiteral("hourvane.txt")); }
+    void writeLog(const QByteArray& bytes)
+    {
+        QFile file(logPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QString key(const QDate& day, const QString& user = QStringLiteral("ann"))
+    {
+        return hv::dayKey(user, hv::fromDate(day));
+    }
     QString stored(const QDate& day) const
     {
         TimeLog log;
         log.load(logPath());
-        return log.readValue(hv::dayKey(QStringLiteral("ann"), hv::fromDate(day)));
+        return log.readValue(key(day));
+    }
+    // The text the window's status line shows: the last day total or running total handed
+    // to the hooks.
+    QString shown() const
+    {
+        for (auto it = events.crbegin(); it != events.crend(); ++it) {
+            if (it->startsWith(QLatin1String("day ")))
+                return it->mid(4);
+            if (it->startsWith(QLatin1String("total ")))
+                return it->mid(6);
+        }
+        return QString();
+    }
+    bool anyError() const
+    {
+        return std::any_of(events.cbegin(), events.cend(),
+            [](const QString& event) { return event.contains(QLatin1String("error")); });
     }
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -222,6 +264,8 @@ void TestWorkingTime::refusals()
     QVERIFY2(error.isEmpty() ? thrown.isEmpty() : thrown.contains(error), qPrintable(thrown));
     QVERIFY(!counter->WorkRunning());
     QVERIFY(!events.contains(QStringLiteral("started")));
+    // A refused name does not join the known users.
+    QCOMPARE(counter->slUsers.contains(user), user == QLatin1String("ann"));
     tick(700);
     counter->SaveWorkingTime(true);
     // Nothing was written over what the log holds.
@@ -337,9 +381,14 @@ void TestWorkingTime::failedSaveOnTick()
     QCOMPARE(events, (QStringList { "reminders", "reminder error: no sound" }));
     QCOMPARE(saver.calls, probes + 2);
     reminderFailure.clear();
+    // Failed intervals go on: each sets the count back, the count since then goes on.
+    tick(120 + 29);
+    QCOMPARE(counter->SecondsSinceSave(), 15.0);
+    QCOMPARE(shown(), QStringLiteral("00:02:15"));
+    tick(90); // and fails once more at 03:00
     QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
-    tick(119);
-    QCOMPARE(stored(Day1), QStringLiteral("00:02:00"));
+    tick(120);
+    QCOMPARE(stored(Day1), QStringLiteral("00:04:00"));
 }
 
 // Time under the screen saver is not work: the pause stops counting even when its save
@@ -520,6 +569,207 @@ void TestWorkingTime::idlePause()
     QTEST(int(events.count(QStringLiteral("saved"))), "saves");
     QTEST(counter->WorkRunning(), "running");
     QTEST(counter->PausedByIdle(), "pausedByIdle");
+}
+
+void TestWorkingTime::openLogCollectsUsers()
+{
+    writeLog(key(Day1, QStringLiteral("bob")).toUtf8() + "=01:00:00\r\n" + "noSpaceLine\r\n"
+        + "\r\n" + key(Day1, QStringLiteral("mary ann")).toUtf8() + "=00:10:00\r\n"
+        + "Bob other=02:00:00\r\n" + key(Day1).toUtf8() + "=02:15:07\r\n");
+    make(QDateTime(Day1, QTime(9, 0)));
+    QCOMPARE(counter->LogFileName(), logPath());
+    // Each key's first word, sorted, once; a line without a space gives no user.
+    QCOMPARE(counter->slUsers.items(),
+        QStringList(
+            { QString(), QStringLiteral("ann"), QStringLiteral("bob"), QStringLiteral("mary") }));
+    counter->LoadUserDay();
+    QCOMPARE(shown(), QStringLiteral("02:15:07"));
+}
+
+void TestWorkingTime::runAcrossMidnight()
+{
+    make(QDateTime(Day1, QTime(23, 50)));
+    counter->Start();
+    run(30 * 60);
+    QCOMPARE(clock->now(), QDateTime(Day2, QTime(0, 20)));
+    QCOMPARE(shown(), QStringLiteral("00:30:00"));
+    counter->Stop();
+    QCOMPARE(stored(Day1), QStringLiteral("00:30:00"));
+    QCOMPARE(stored(Day2), QString());
+    // A run that starts after midnight starts from the new date's own total.
+    counter->Start();
+    QCOMPARE(shown(), QStringLiteral("00:00:00"));
+    run(5);
+    counter->Stop();
+    QCOMPARE(stored(Day2), QStringLiteral("00:00:05"));
+    QCOMPARE(stored(Day1), QStringLiteral("00:30:00"));
+}
+
+void TestWorkingTime::runReaching24Hours()
+{
+    writeLog(key(Day1).toUtf8() + "=23:59:50\r\n");
+    counter->Start();
+    run(25);
+    QCOMPARE(shown(), QStringLiteral("00:00:15"));
+    counter->Stop();
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:15"));
+}
+
+void TestWorkingTime::clockChangesWhileCounting_data()
+{
+    QTest::addColumn<qint64>("wallJumpMs");
+    QTest::newRow("clock set back an hour") << qint64(-3600000);
+    QTest::newRow("clock put forward an hour") << qint64(3600000);
+    QTest::newRow("a night in suspend") << qint64(8 * 3600000);
+}
+
+void TestWorkingTime::clockChangesWhileCounting()
+{
+    QFETCH(qint64, wallJumpMs);
+    make(QDateTime(Day1, QTime(12, 0)));
+    counter->Start();
+    run(10);
+    clock->setWallClock(clock->now().addMSecs(wallJumpMs)); // the monotonic reading stays
+    run(10);
+    QCOMPARE(shown(), QStringLiteral("00:00:20"));
+    counter->Stop();
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:20"));
+}
+
+void TestWorkingTime::saveIntervalChangedWhileCounting_data()
+{
+    QTest::addColumn<int>("changeAtTick");
+    QTest::addColumn<int>("newMinutes");
+    QTest::addColumn<int>("firstSaveTick"); // 0: none within 1500 ticks
+    QTest::newRow("lowered ahead of the count") << 100 << 1 << 120;
+    QTest::newRow("lowered behind the count") << 200 << 1 << 0;
+    QTest::newRow("raised") << 500 << 6 << 720;
+}
+
+void TestWorkingTime::saveIntervalChangedWhileCounting()
+{
+    QFETCH(int, changeAtTick);
+    QFETCH(int, newMinutes);
+    QFETCH(int, firstSaveTick);
+    counter->Start();
+    const int last = firstSaveTick ? firstSaveTick : 1500;
+    for (int n = 1; n <= last; ++n) {
+        if (n == changeAtTick)
+            options.setValue(Option::edSaveTime, newMinutes);
+        tick();
+        if (n < firstSaveTick || !firstSaveTick)
+            QVERIFY2(
+                !QFile::exists(logPath()), qPrintable(QStringLiteral("saved at tick %1").arg(n)));
+    }
+    if (firstSaveTick) {
+        QCOMPARE(stored(Day1), hv::timeText(firstSaveTick / 2 / hv::SecsPerDay));
+    } else {
+        // Only a forced save writes and sets the count back.
+        QCOMPARE(counter->SecondsSinceSave(), 750.0);
+        counter->SaveWorkingTime(true);
+        QCOMPARE(stored(Day1), QStringLiteral("00:12:30"));
+    }
+    QCOMPARE(counter->SecondsSinceSave(), 0.0);
+}
+
+void TestWorkingTime::screenSaverAcrossMidnight()
+{
+    make(QDateTime(Day1, QTime(23, 59)));
+    counter->Start();
+    run(30);
+    saver.running = true;
+    tick();
+    run(120);
+    saver.running = false;
+    tick();
+    QVERIFY(counter->WorkRunning());
+    run(10);
+    counter->Stop();
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:30"));
+    QCOMPARE(stored(Day2), QStringLiteral("00:00:10"));
+}
+
+void TestWorkingTime::screenSaverWhileStopped()
+{
+    saver.running = true;
+    run(5);
+    QVERIFY(!counter->PausedBySaver());
+    saver.running = false;
+    run(5);
+    QVERIFY(!counter->WorkRunning());
+    QVERIFY(events.isEmpty());
+    QVERIFY(!QFile::exists(logPath()));
+}
+
+void TestWorkingTime::screenSaverOptionOffDuringPause()
+{
+    options.setValue(Option::cbPauseScreenSaver, false);
+    counter->Start();
+    saver.running = true;
+    run(10);
+    QVERIFY(counter->WorkRunning());
+    QCOMPARE(shown(), QStringLiteral("00:00:10"));
+    options.setValue(Option::cbPauseScreenSaver, true);
+    tick();
+    QVERIFY(counter->PausedBySaver());
+    // Turned off during a pause: counting starts again as if the saver had gone.
+    options.setValue(Option::cbPauseScreenSaver, false);
+    tick();
+    QVERIFY(counter->WorkRunning());
+    QVERIFY(!counter->PausedBySaver());
+    QVERIFY(!anyError());
+}
+
+void TestWorkingTime::pauseWhoseSaveFailsKeepsItsCount_data()
+{
+    QTest::addColumn<bool>("mendedBeforeStart");
+    QTest::addColumn<QString>("storedBy");
+    // The log readable again: the Start reloads it, which must not drop the unsaved count.
+    QTest::newRow("log back before the Start, Stop saves") << true << "stop";
+    QTest::newRow("log back before the Start, closing saves") << true << "close";
+    // The log still unreadable: the Start counts on from the count in memory.
+    QTest::newRow("log back after the Start, Stop saves") << false << "stop";
+}
+
+void TestWorkingTime::pauseWhoseSaveFailsKeepsItsCount()
+{
+    QFETCH(bool, mendedBeforeStart);
+    QFETCH(QString, storedBy);
+    counter->Start();
+    run(20);
+    counter->Stop();
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:20"));
+    counter->Start();
+    run(10);
+    // A folder in the log's place while the screen saver pauses counting.
+    const QString log = logPath();
+    const auto breakLog = [&] {
+        QVERIFY(QFile::rename(log, log + QStringLiteral(".away")));
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
+    };
+    const auto mendLog = [&] {
+        QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
+        QVERIFY(QFile::rename(log + QStringLiteral(".away"), log));
+    };
+    breakLog();
+    saver.running = true;
+    tick();
+    QVERIFY(!counter->WorkRunning());
+    QVERIFY(anyError());
+    if (mendedBeforeStart)
+        mendLog(); // the file holds 00:00:20
+    saver.running = false;
+    tick();
+    QVERIFY(counter->WorkRunning());
+    QCOMPARE(shown(), QStringLiteral("00:00:30"));
+    run(5);
+    if (!mendedBeforeStart)
+        mendLog();
+    if (storedBy == QLatin1String("stop"))
+        counter->Stop();
+    else
+        counter->saveAtClose();
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:35"));
 }
 
 QTEST_GUILESS_MAIN(TestWorkingTime)
