@@ -153,14 +153,20 @@ void WorkingTimeCounter::Tick()
     }
     try {
         // Idle first: a pause that takes the silence off the total wins over one that keeps it.
+        // Stopped by the user, nothing waits for input: the probe is not asked, and stops
+        // reading.
         qint64 idleMs = 0;
-        const std::optional<bool> idle = idleState(idleMs);
+        const std::optional<bool> idle
+            = m_workRunning || m_pausedByIdle || m_pausedBySaver ? idleState(idleMs) : std::nullopt;
         if (idle.has_value()) {
             if (m_workRunning) {
-                if (*idle)
+                if (*idle) {
                     pauseForIdle(idleMs);
-                else
+                } else {
                     m_pausedByIdle = false; // a Start by the user ended the pause
+                    m_idleSeenAtMs = m_clock->monotonicMs();
+                    m_idleSeenMs = idleMs;
+                }
             } else if (m_pausedByIdle && !*idle) {
                 // The first input, or the option turned off: counting goes on from the total
                 // saved at the pause, unless a screen saver that pauses counting is still up
@@ -217,6 +223,11 @@ void WorkingTimeCounter::pauseForIdle(qint64 idleMs)
     // The silence is taken off by moving the base forward: the running total is then the
     // total at the last input, never less than the total counting started from.
     const qint64 now = m_clock->monotonicMs();
+    // The idle counter also runs while the system sleeps, the monotonic clock does not: the
+    // silence on the monotonic clock is the time since the last reading that saw input
+    // recently, plus that reading's idle time.
+    if (m_idleSeenAtMs >= 0 && m_idleSeenAtMs >= m_baseMonotonicMs)
+        idleMs = std::min(idleMs, now - m_idleSeenAtMs + m_idleSeenMs);
     m_baseMonotonicMs = std::min(now, m_baseMonotonicMs + std::max<qint64>(idleMs, 0));
     m_pausedByIdle = true;
     stopForPause();

@@ -129,6 +129,9 @@ private:
     bool m_workRunning = false;
     bool m_pausedBySaver = false;
     bool m_pausedByIdle = false;
+    // The last idle reading below the pause's time while counting, and when it was taken.
+    qint64 m_idleSeenAtMs = -1;
+    qint64 m_idleSeenMs = 0;
     TDateTime m_baseTime = 0;
     TDateTime m_baseTotal = 0;
     TDateTime m_baseDay = 0;

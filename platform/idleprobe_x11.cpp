@@ -126,7 +126,7 @@ void X11IdleProbe::busAnswered(Source source, QDBusPendingCallWatcher* call)
         return;
     }
     // No source answers: no reading, so the idle pause neither comes nor ends on a guess.
-    m_source = Source::None;
+    m_source = Source::NoAnswer;
     m_idle.reset();
     m_sinceAllFailed.start();
 }

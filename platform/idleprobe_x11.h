@@ -20,7 +20,7 @@ class X11IdleProbe : public QObject, public IdleProbe
 {
     Q_OBJECT
 public:
-    enum class Source { None, X11, Mutter, Freedesktop };
+    enum class Source { NoAnswer, X11, Mutter, Freedesktop };
     struct Sources
     {
         bool x11 = true; // only under the xcb platform and outside a Wayland session
@@ -33,7 +33,7 @@ public:
 
     std::optional<qint64> idleMs() override;
 
-    // The source of the last reading; None until one answered.
+    // The source of the last reading; NoAnswer until one answered.
     Source source() const { return m_source; }
     bool reading() const { return m_timer.isActive(); }
     bool hasPendingCall() const { return m_call != nullptr; }
@@ -56,7 +56,7 @@ private:
     Sources m_sources;
     void* m_display = nullptr; // Display*, kept out of this header
     void* m_info = nullptr; // XScreenSaverInfo*
-    Source m_source = Source::None;
+    Source m_source = Source::NoAnswer;
     std::optional<qint64> m_idle; // the last reading
     QElapsedTimer m_sinceReading;
     QElapsedTimer m_sinceAsked;

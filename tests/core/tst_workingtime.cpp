@@ -457,7 +457,9 @@ void TestWorkingTime::failedSaveAtStop()
 
 // Input and silence on the fake clock, with the idle pause at its option's minutes. Steps:
 // "work:S" S seconds of ticks with input before each, "quiet:S" S seconds of ticks without,
-// "input" one input now, "saver:on"/"saver:off", "nosource" the probe stops answering,
+// "input" one input now, "saver:on"/"saver:off", "sleep:S" a night in suspend (the wall
+// clock and the idle counter move, the monotonic clock does not), "nosource" the probe stops
+// answering,
 // "stop" the Stop action. Only forced saves write: the save interval is out of reach.
 void TestWorkingTime::idlePause_data()
 {
@@ -516,6 +518,11 @@ void TestWorkingTime::idlePause_data()
         << "00:01:01"
         << "00:01:01"
         << "" << 2 << false << false;
+    QTest::newRow("a night in suspend takes off only the silence before it")
+        << nine << true << 5 << "work:60 quiet:30 sleep:28800 quiet:0.5"
+        << "00:01:00"
+        << "00:01:00"
+        << "" << 1 << false << true;
     QTest::newRow("option off counts the silence") << nine << false << 5 << "work:60 quiet:600"
                                                    << "00:11:00"
                                                    << ""
@@ -555,6 +562,9 @@ void TestWorkingTime::idlePause()
             idle.input();
         } else if (verb == QLatin1String("saver")) {
             saver.running = arg == QLatin1String("on");
+        } else if (verb == QLatin1String("sleep")) {
+            clock->setWallClock(clock->now().addSecs(arg.toInt()));
+            idle.sleep(qint64(arg.toInt()) * 1000);
         } else if (verb == QLatin1String("nosource")) {
             idle.known = false;
         } else if (verb == QLatin1String("stop")) {

@@ -352,6 +352,8 @@ void TestMainCounting::idlePauseShowsAsStopped()
     run(5);
     QVERIFY(counting());
     QVERIFY(tray.animated);
+    // Counted from the input on; the display shows whole seconds since the resuming tick.
+    tick();
     QCOMPARE(shown(), QStringLiteral("00:00:15"));
     QVERIFY(errors.isEmpty());
 }

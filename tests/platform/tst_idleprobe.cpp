@@ -145,7 +145,7 @@ void TestIdleProbe::noBusAddressNoAnswer()
     QTest::qWait(50);
     QVERIFY(!probe.idleMs());
     QVERIFY(!probe.hasPendingCall());
-    QCOMPARE(probe.source(), X11IdleProbe::Source::None);
+    QCOMPARE(probe.source(), X11IdleProbe::Source::NoAnswer);
 }
 
 void TestIdleProbe::desktopSources_data()
@@ -163,7 +163,7 @@ void TestIdleProbe::desktopSources_data()
                                  << qint64(4200);
     QTest::newRow("a refusal moves on")
         << true << true << true << int(X11IdleProbe::Source::Freedesktop) << qint64(7300);
-    QTest::newRow("no source") << false << false << false << int(X11IdleProbe::Source::None)
+    QTest::newRow("no source") << false << false << false << int(X11IdleProbe::Source::NoAnswer)
                                << qint64(-1);
 }
 

@@ -64,14 +64,21 @@ public:
     {
         if (!known || !m_clock)
             return std::nullopt;
-        return m_clock->monotonicMs() - m_lastInput;
+        return m_clock->monotonicMs() - m_lastInput + m_asleep;
     }
-    void input() { m_lastInput = m_clock ? m_clock->monotonicMs() : 0; }
+    void input()
+    {
+        m_lastInput = m_clock ? m_clock->monotonicMs() : 0;
+        m_asleep = 0;
+    }
+    // The system slept: the idle counter ran on, the monotonic clock did not.
+    void sleep(qint64 ms) { m_asleep += ms; }
     bool known = true;
 
 private:
     const Clock* m_clock;
     qint64 m_lastInput = 0;
+    qint64 m_asleep = 0;
 };
 
 class FakeFullScreenWatch : public FullScreenWatch
