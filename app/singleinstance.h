@@ -6,9 +6,10 @@
 
 class QSocketNotifier;
 
-// One running program per user and time log. A later start finds the running one through
-// a local socket, asks it to bring its window to the front, and ends; so there is always
-// a way in, with a tray or without.
+// One running program per user and time log where there is no session bus (whose name is
+// the guard otherwise). A later start finds the running one through a local socket, asks
+// it to bring its window to the front, and ends; so there is always a way in, with a tray
+// or without.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -20,8 +21,9 @@ public:
     static QString serverNameFor(const QString& home, const QString& timeLogPath);
     QString serverName() const { return m_name; }
     // The socket's file: in the user's runtime folder when that is private to the user, else
-    // in a private folder of the user's in the temporary folder ("hourvane-<uid>"). Empty
-    // when neither is private: the program then runs without the socket.
+    // in a private folder of the user's in the temporary folder ("hourvane-<uid>"), else
+    // (another user made that name first) in "hourvane" in the user's cache folder, with a
+    // part for the computer. Empty when none is private: the program then runs without it.
     QString socketPath() const { return m_path; }
 
     // True when a running program of this same user took the request to come to the front;

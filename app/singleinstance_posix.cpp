@@ -4,10 +4,12 @@
 #include "app/singleinstance.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -74,21 +76,46 @@ bool isPrivateFolder(const QByteArray& folder, bool followLink)
         && (info.st_mode & 077) == 0;
 }
 
+struct SocketPlace
+{
+    QString folder; // empty: nowhere private
+    bool inHome = false;
+};
+
 // The runtime folder is the user's alone. Without one, a folder of the user's own in the
 // temporary folder: its name is known to every local user, so it is used only when it is
-// private; another user could otherwise plant a socket there that answers for the program.
-// Empty when there is no such folder.
-QString socketFolder()
+// private. Another user who made that name first cannot switch the guard off: the place is
+// then a folder in the user's cache folder, which nobody else can create.
+SocketPlace socketPlace()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && isPrivateFolder(QFile::encodeName(runtime), true))
-        return runtime;
+        return { runtime, false };
     const QString own
         = QDir(QDir::tempPath()).filePath(QStringLiteral("hourvane-%1").arg(::geteuid()));
     const QByteArray native = QFile::encodeName(own);
     // The sticky temporary folder lets nobody else remove or replace it once it is ours.
     (void)::mkdir(native.constData(), 0700);
-    return isPrivateFolder(native, false) ? own : QString();
+    if (isPrivateFolder(native, false))
+        return { own, false };
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return {};
+    const QString inCache = QDir(cache).filePath(QStringLiteral("hourvane"));
+    const QByteArray cacheNative = QFile::encodeName(inCache);
+    (void)::mkdir(cacheNative.constData(), 0700);
+    if (!isPrivateFolder(cacheNative, false))
+        return {};
+    return { inCache, true };
+}
+
+// A home folder may be shared by several computers, each with its own running program.
+QString hostPart()
+{
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const QByteArray hash = QCryptographicHash::hash(host, QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("-") + QString::fromLatin1(hash.left(8));
 }
 
 // The user that runs the program at the other end of a connected socket.
@@ -106,9 +133,9 @@ SingleInstance::SingleInstance(const QString& timeLogPath, QObject* parent)
     : QObject(parent)
     , m_name(serverNameFor(QDir::homePath(), timeLogPath))
 {
-    const QString folder = socketFolder();
-    if (!folder.isEmpty())
-        m_path = QDir(folder).filePath(m_name);
+    const SocketPlace place = socketPlace();
+    if (!place.folder.isEmpty())
+        m_path = QDir(place.folder).filePath(m_name + (place.inHome ? hostPart() : QString()));
 }
 
 SingleInstance::~SingleInstance()

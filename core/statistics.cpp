@@ -50,12 +50,18 @@ PeriodStart CalcPeriodStart(int index, const QDate& today, WeekLayout layout)
 Recomputation Recompute(int periodIndex, const QDate& today, WeekLayout layout, const QString& user,
     const ValueLookup& lookup, const QLocale& locale)
 {
+    const int n = GetPeriodDays(periodIndex, today);
+    return RecomputeRange(today.addDays(1 - n), today, layout, user, lookup, locale);
+}
+
+Recomputation RecomputeRange(const QDate& firstDay, const QDate& lastDay, WeekLayout layout,
+    const QString& user, const ValueLookup& lookup, const QLocale& locale)
+{
     Recomputation result;
-    const PeriodStart start = CalcPeriodStart(periodIndex, today, layout);
-    const int n = start.PeriodDays;
-    const int f = start.FirstColumn;
+    const int n = int(qMax<qint64>(firstDay.daysTo(lastDay) + 1, 0));
+    const int f = columnOfDate(firstDay, layout);
     result.PeriodDays = n;
-    result.PeriodBase = start.PeriodBase;
+    result.PeriodBase = hv::fromDate(firstDay.addDays(-1));
     result.FirstColumn = f;
     result.RowCount = (n + f) / 7 + ((n + f) % 7 > 0 ? 1 : 0);
 
@@ -66,7 +72,7 @@ Recomputation Recompute(int periodIndex, const QDate& today, WeekLayout layout, 
     result.Days.reserve(n);
     for (int k = 0; k < n; ++k) {
         DayCount day;
-        day.date = today.addDays(k - (n - 1));
+        day.date = firstDay.addDays(k);
         day.value = lookup(hv::dayKey(user, hv::fromDate(day.date), locale));
         if (!day.value.isEmpty()) {
             try {

@@ -73,6 +73,12 @@ struct Recomputation
 Recomputation Recompute(int periodIndex, const QDate& today, WeekLayout layout, const QString& user,
     const ValueLookup& lookup, const QLocale& locale = QLocale::system());
 
+// The same for any run of days from firstDay to lastDay (none when lastDay is before
+// firstDay), laid out in calendar rows as the window lays out a period. Rows past
+// WeekTotalsSize have no entry in WeekTotals.
+Recomputation RecomputeRange(const QDate& firstDay, const QDate& lastDay, WeekLayout layout,
+    const QString& user, const ValueLookup& lookup, const QLocale& locale = QLocale::system());
+
 // "hh:nn:ss" of a duration in days, the hours running past 23 (24 for each whole day). The
 // duration is rounded to whole milliseconds first, so a sum of stored times that makes whole
 // days reads as whole days.

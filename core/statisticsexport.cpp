@@ -115,12 +115,20 @@ QByteArray csv(const Statistics::Recomputation& shown, const QString& user, cons
 
     // Row r of the calendar holds the days k with FirstColumn + k in 7r .. 7r + 6.
     const int n = int(shown.Days.size());
-    for (int r = 0; r < shown.RowCount && r < Statistics::WeekTotalsSize; ++r) {
+    for (int r = 0; r < shown.RowCount; ++r) {
         const int first = qMax(0, 7 * r - shown.FirstColumn);
         const int last = qMin(n - 1, 7 * r + 6 - shown.FirstColumn);
         if (first > last)
             continue;
-        const TDateTime total = shown.WeekTotals[size_t(r)];
+        // A long report runs past the window's table of rows; its later rows add their days
+        // in the same order as the table's sums.
+        TDateTime total = 0;
+        if (r < Statistics::WeekTotalsSize) {
+            total = shown.WeekTotals[size_t(r)];
+        } else {
+            for (int k = first; k <= last; ++k)
+                total += shown.Days[k].time;
+        }
         appendLine(out,
             { user, dateRange(shown.Days[first].date, shown.Days[last].date),
                 QStringLiteral("Week"), durationText(total), decimalHours(total), QString() });

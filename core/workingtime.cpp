@@ -101,6 +101,8 @@ void WorkingTimeCounter::Start()
     m_workRunning = true;
     if (onStarted)
         onStarted();
+    if (onStateChanged)
+        onStateChanged();
 }
 
 void WorkingTimeCounter::Stop()
@@ -109,6 +111,8 @@ void WorkingTimeCounter::Stop()
     m_workRunning = false;
     if (onStopped)
         onStopped();
+    if (onStateChanged)
+        onStateChanged();
 }
 
 void WorkingTimeCounter::SaveWorkingTime(bool Force)
@@ -129,6 +133,8 @@ void WorkingTimeCounter::SaveWorkingTime(bool Force)
         sl.save(m_logFileName);
         if (onSaved)
             onSaved();
+        if (onStateChanged)
+            onStateChanged();
     }
 }
 
@@ -149,6 +155,8 @@ void WorkingTimeCounter::Tick()
             sl.save(m_logFileName);
             if (onSaved)
                 onSaved();
+            if (onStateChanged)
+                onStateChanged();
         });
     }
     try {
@@ -248,6 +256,8 @@ void WorkingTimeCounter::stopForPause()
     m_unsavedTicks = 0;
     if (onStopped)
         onStopped();
+    if (onStateChanged)
+        onStateChanged();
     if (!failure.isEmpty())
         reportTickError(TickPart::Save, failure);
 }

@@ -37,6 +37,9 @@ public:
     std::function<void()> onStarted;
     // The Stop action ended counting.
     std::function<void()> onStopped;
+    // Counting started, stopped (also for a pause) or the day was saved: for those who watch
+    // the state from outside the window. Called after the hooks above.
+    std::function<void()> onStateChanged;
     // Each counting tick, after its save: the health reminders.
     std::function<void()> onReminders;
     // The parts of a tick do not depend on one another: a failed save neither silences a

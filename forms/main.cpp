@@ -417,6 +417,7 @@ void TformHourvane::FormActivate()
         runGuarded([this] { btStartClick(); });
 
     SelectService(mnServiceHourvane->isChecked() ? 1 : 2);
+    Q_EMIT firstActivationDone();
 }
 
 void TformHourvane::HideApplicationWindow()

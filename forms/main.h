@@ -208,6 +208,9 @@ public:
 Q_SIGNALS:
     // The main window has closed: the program ends.
     void mainWindowClosed();
+    // The first activation has loaded the log and the user's day: actions from outside the
+    // window may run.
+    void firstActivationDone();
 
 private:
     void buildUi();

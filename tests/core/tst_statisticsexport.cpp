@@ -107,6 +107,8 @@ private Q_SLOTS:
     void weekAsCsv();
     void csvOfFixture_data();
     void csvOfFixture();
+    void reportOfRange_data();
+    void reportOfRange();
     void durationTexts_data();
     void durationTexts();
     void csvField_data();
@@ -235,6 +237,80 @@ void TestStatisticsExport::csvOfFixture()
             sum += daySeconds.value(d);
         QCOMPARE(seconds(line[3]), sum);
     }
+    QCOMPARE(got, totals);
+}
+
+void TestStatisticsExport::reportOfRange_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<WeekLayout>("weekLayout");
+    // "<Date> <Total> <Hours>" of the lines named here; every other row line is 0:00:00.
+    QTest::addColumn<QStringList>("totals");
+
+    QTest::newRow("the window's week")
+        << QDate(2026, 3, 5) << QDate(2026, 3, 11) << WeekLayout::SunSat
+        << QStringList { QStringLiteral("2026-03-05/2026-03-07 3:30:00 3.50"),
+               QStringLiteral("2026-03-08/2026-03-11 17:20:30 17.34"),
+               QStringLiteral("2026-03-05/2026-03-11 20:50:30 20.84") };
+    // Far more calendar rows than the window ever shows: the late rows keep their totals.
+    QTest::newRow("thirteen months, Mon-Sun")
+        << QDate(2026, 1, 1) << QDate(2027, 1, 31) << WeekLayout::MonSun
+        << QStringList { QStringLiteral("2026-02-09/2026-02-15 7:12:00 7.20"),
+               QStringLiteral("2026-02-16/2026-02-22 23:59:59 24.00"),
+               QStringLiteral("2026-03-02/2026-03-08 13:30:00 13.50"),
+               QStringLiteral("2026-03-09/2026-03-15 17:20:30 17.34"),
+               QStringLiteral("2026-12-21/2026-12-27 13:00:00 13.00"),
+               QStringLiteral("2026-12-28/2027-01-03 6:00:36 6.01"),
+               QStringLiteral("2027-01-04/2027-01-10 1:00:18 1.01"),
+               QStringLiteral("2026-01-01/2027-01-31 82:03:23 82.06") };
+    QTest::newRow("one day") << QDate(2026, 3, 8) << QDate(2026, 3, 8) << WeekLayout::SunSat
+                             << QStringList { QStringLiteral("2026-03-08/2026-03-08 0:00:00 0.00"),
+                                    QStringLiteral("2026-03-08/2026-03-08 0:00:00 0.00") };
+}
+
+void TestStatisticsExport::reportOfRange()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(WeekLayout, weekLayout);
+    QFETCH(QStringList, totals);
+
+    const TimeLog log = fixtureLog();
+    const Recomputation r = RecomputeRange(
+        from, to, weekLayout, smith, [&log](const QString& key) { return log.readValue(key); },
+        british);
+    const QByteArray csv = StatisticsExport::csv(r, smith, british);
+    // A period that the window can show: the window's own export, byte for byte.
+    if (from.daysTo(to) == 6) {
+        QCOMPARE(csv,
+            StatisticsExport::csv(
+                recompute(log, PeriodWeek, to, weekLayout, smith), smith, british));
+    }
+    QString error;
+    const QList<QStringList> records = parseCsv(csv, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const int n = int(from.daysTo(to)) + 1;
+    QCOMPARE(records.size(), 1 + n + r.RowCount + 1);
+    QCOMPARE(records.value(1).value(1), from.toString(Qt::ISODate));
+    QCOMPARE(records.value(n).value(1), to.toString(Qt::ISODate));
+
+    // The row lines cover the period without gaps, Mondays or Sundays first.
+    QStringList got;
+    QDate next = from;
+    for (int i = 1 + n; i < records.size(); ++i) {
+        const QStringList& line = records[i];
+        const QString text = line[1] + QLatin1Char(' ') + line[3] + QLatin1Char(' ') + line[4];
+        if (i + 1 < records.size()) {
+            const QStringList range = line[1].split(QLatin1Char('/'));
+            QCOMPARE(range.value(0), next.toString(Qt::ISODate));
+            next = QDate::fromString(range.value(1), Qt::ISODate).addDays(1);
+            if (line[3] == QLatin1String("0:00:00") && !totals.contains(text))
+                continue;
+        }
+        got.append(text);
+    }
+    QCOMPARE(next, to.addDays(1));
     QCOMPARE(got, totals);
 }
 

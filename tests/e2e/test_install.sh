@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed layout: `cmake --install` into a temporary prefix puts the program, its sound
-# module, help, icons, desktop and AppStream files where a desktop looks for them, and the
-# program started from that prefix opens its help at F1 (as it does beside the executable in a
-# build tree). A stand-in xdg-open records what the program asks the desktop to open.
+# module, help, icons, desktop and AppStream files, manual page and session-bus interface where
+# a desktop and its tools look for them, and the program started from that prefix opens its
+# help at F1 (as it does beside the executable in a build tree). A stand-in xdg-open records
+# what the program asks the desktop to open.
 . "$(dirname "$0")/lib.sh" "$1"
 : "${HV_BUILD_DIR:?the build folder}"
 
@@ -20,7 +21,8 @@ esac
 want=$(
     printf '%s\n' bin/hourvane "$module" share/hourvane/hourvane.html \
         share/applications/hourvane.desktop share/metainfo/com.quorvent.hourvane.metainfo.xml \
-        share/icons/hicolor/scalable/apps/hourvane.svg
+        share/icons/hicolor/scalable/apps/hourvane.svg share/man/man1/hourvane.1 \
+        share/dbus-1/interfaces/com.quorvent.Hourvane.xml
     for size in 16 22 24 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x${size}/apps/hourvane.png"
     done | LC_ALL=C sort

@@ -22,7 +22,8 @@ b=$HV_TMP/b
 mkdir -p "$b/home/.config/Quorvent" "$b/runtime"
 chmod 700 "$b/runtime"
 printf '[Options]\ncbAutoHide_Checked=False\n' >"$b/home/.config/Quorvent/Hourvane.conf"
-(cd "$HV_APP_DIR" && exec env HOME="$b/home" XDG_CONFIG_HOME="$b/home/.config" \
+# Another login has a session bus of its own; here it has none, so the copy runs beside A.
+(cd "$HV_APP_DIR" && exec env DBUS_SESSION_BUS_ADDRESS=unix:path=$HV_TMP/no-bus HOME="$b/home" XDG_CONFIG_HOME="$b/home/.config" \
     XDG_DATA_HOME="$b/home/.local/share" XDG_RUNTIME_DIR="$b/runtime" ./hourvane) \
     >"$HV_TMP/b.out" 2>"$HV_TMP/b.err" &
 pid_b=$!

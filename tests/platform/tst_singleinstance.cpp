@@ -240,6 +240,9 @@ void TestSingleInstance::plantedSocket()
     QVERIFY(QDir().mkdir(runtime));
     QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
     Env runtimeEnv("XDG_RUNTIME_DIR", runtimeFolder ? QFile::encodeName(runtime) : QByteArray());
+    QTemporaryDir cacheRoot; // the user's own, as a cache folder is
+    const QString cache = cacheRoot.filePath(QStringLiteral("cache"));
+    Env cacheEnv("XDG_CACHE_HOME", QFile::encodeName(cache));
     Env temp("TMPDIR", QFile::encodeName(tmp.path()));
     const QString log = tmp.filePath(QStringLiteral("hourvane.txt"));
     const QString name = SingleInstance::serverNameFor(QDir::homePath(), log);
@@ -266,12 +269,20 @@ void TestSingleInstance::plantedSocket()
     // The program is not sent away: it starts as if nothing were there.
     SingleInstance instance(log);
     QVERIFY(!instance.askRunningToRestore(500));
-    const bool listening = instance.listen();
-    if (plant != 0) {
-        QCOMPARE(instance.socketPath(), QString()); // nowhere private to listen
-        QVERIFY(!listening);
+    if (plant == 0) {
+        instance.listen();
+        QVERIFY(!instance.askRunningToRestore(500));
+        return;
     }
-    QVERIFY(!instance.askRunningToRestore(500));
+    // Nor is the guard off: the socket goes to a private folder in the user's cache folder,
+    // where a later start finds the running program.
+    const QString cacheFolder = QDir(cache).filePath(QStringLiteral("hourvane"));
+    QCOMPARE(QFileInfo(instance.socketPath()).absolutePath(), cacheFolder);
+    QCOMPARE(modeAndOwner(cacheFolder), QStringLiteral("d700 %1").arg(::geteuid()));
+    Running running(log);
+    QVERIFY(running.listening());
+    QVERIFY(instance.askRunningToRestore(5000));
+    QTRY_VERIFY(running.restored());
 }
 
 int main(int argc, char** argv)
