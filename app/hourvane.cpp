@@ -126,6 +126,10 @@ int main(int argc, char** argv)
         return CommandLine::ExitNotRunning;
     }
 
+    // The window's layout is in pixels: a desktop at 100 dpi (1.04) must not blur it into
+    // 138 x 81. Factors below 1.5 draw at 1, and 192 dpi still at 2.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     Application app(argc, argv);
     const QString executablePath = QCoreApplication::applicationFilePath();
 

@@ -4,6 +4,7 @@
 // real ones (platform/); the tests pass fakes (tests/support/). No widget types here.
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -63,12 +64,15 @@ public:
 };
 
 // The system tray icon. The owner pops up its own menu on onContextMenu, and runs the menu's
-// default item on onActivate: a double click on an XEmbed tray, or a left click (the panel's
-// Activate) on a StatusNotifierItem host, which knows no double click.
+// default item on onActivate: a double click on an XEmbed tray, or a click (the panel's
+// Activate; a double click there sends two, which count as one) on a StatusNotifierItem host.
 class TrayIcon
 {
 public:
     virtual ~TrayIcon() = default;
+    // The tray menu (a QMenu), for hosts that show it themselves over D-Bus; set it before
+    // show(), as hosts read it when the icon appears. Other trays ask for it by onContextMenu.
+    virtual void setMenu(QObject* menu) { Q_UNUSED(menu); }
     virtual void show() = 0;
     virtual void hide() = 0;
     virtual bool isSystemTrayAvailable() const = 0;

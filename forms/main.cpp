@@ -64,6 +64,14 @@ QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
     return action;
 }
 
+// Only the item of the service shown carries a mark: a checkable item without its mark would
+// still show an empty box, in the window's menu and in a panel's DBusMenu alike.
+void setServiceMark(QAction* item, bool on)
+{
+    item->setCheckable(on);
+    item->setChecked(on);
+}
+
 QAction* separator(QMenu* menu, const QString& name)
 {
     QAction* action = menu->addSeparator();
@@ -267,9 +275,8 @@ void TformHourvane::buildUi()
         popSelectService, QStringLiteral("mnServiceHourvane"), QStringLiteral("Hourvane"));
     mnServiceCountDown = menuItem(
         popSelectService, QStringLiteral("mnServiceCountDown"), QStringLiteral("Count Down"));
-    mnServiceHourvane->setCheckable(true);
-    mnServiceCountDown->setCheckable(true);
-    mnServiceHourvane->setChecked(true);
+    setServiceMark(mnServiceHourvane, true);
+    setServiceMark(mnServiceCountDown, false);
 
     // Every handler runs guarded: an error shows its box and never crosses Qt's signals.
     const auto on = [this](auto* sender, auto signal, void (TformHourvane::*handler)()) {
@@ -318,6 +325,7 @@ void TformHourvane::buildUi()
                     item->trigger();
             });
         };
+        RxTray->setMenu(popMainMenu);
         RxTray->show();
     }
     TimerHourvane->start();
@@ -336,11 +344,11 @@ void TformHourvane::bindStorage()
     storage->bindBool(
         QStringLiteral("mnServiceHourvane.Checked"),
         [this] { return mnServiceHourvane->isChecked(); },
-        [this](bool on) { mnServiceHourvane->setChecked(on); });
+        [this](bool on) { setServiceMark(mnServiceHourvane, on); });
     storage->bindBool(
         QStringLiteral("mnServiceCountDown.Checked"),
         [this] { return mnServiceCountDown->isChecked(); },
-        [this](bool on) { mnServiceCountDown->setChecked(on); });
+        [this](bool on) { setServiceMark(mnServiceCountDown, on); });
     // The count-down controls come from the count-down panel; a missing one reads empty.
     storage->bindText(
         QStringLiteral("edCountDownComment.Caption"),
@@ -458,21 +466,27 @@ void TformHourvane::SelectService(int n)
         lServiceCaption->setText(QStringLiteral("Hourvane"));
         pFormCountDown->setVisible(false);
         pFormHourvane->setVisible(true);
-        mnServiceHourvane->setChecked(true);
-        mnServiceCountDown->setChecked(false);
+        setServiceMark(mnServiceHourvane, true);
+        setServiceMark(mnServiceCountDown, false);
     } else if (n == 2) {
         lServiceCaption->setText(QStringLiteral("Count Down"));
         pFormHourvane->setVisible(false);
         pFormCountDown->setVisible(true);
-        mnServiceCountDown->setChecked(true);
-        mnServiceHourvane->setChecked(false);
+        setServiceMark(mnServiceCountDown, true);
+        setServiceMark(mnServiceHourvane, false);
     }
 }
 
 void TformHourvane::UpdateTrayAnimation()
 {
-    if (RxTray)
-        RxTray->setAnimated(m_counter.WorkRunning() || m_countDown.CountDownRunning());
+    if (!RxTray)
+        return;
+    const bool on = m_counter.WorkRunning() || m_countDown.CountDownRunning();
+    // The tick steps the frames: started afresh with the animation, it shows the first frame
+    // for a whole 500 ms, not for what was left of the tick's current half second.
+    if (on && !RxTray->isAnimated() && TimerHourvane->isActive())
+        TimerHourvane->start();
+    RxTray->setAnimated(on);
 }
 
 void TformHourvane::setTrayTip(const QString& text)

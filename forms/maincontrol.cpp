@@ -65,7 +65,19 @@ void MainWindowControl::runPendingStart()
     runGuardedTimer(QStringLiteral("command"), [this] { startNow(m_pendingUser); });
 }
 
-void MainWindowControl::stop() { m_window->btStopClick(); }
+void MainWindowControl::stop()
+{
+    WorkingTimeCounter& counter = m_window->counter();
+    if (counter.PausedBySaver() && !counter.WorkRunning()) {
+        // Paused, the window's Stop is disabled, and counting would go on when the screen
+        // saver ends. A Stop asked for now means stopped: the pause's save is done already.
+        counter.reset();
+        if (onStatusChanged)
+            onStatusChanged();
+        return;
+    }
+    m_window->btStopClick();
+}
 
 void MainWindowControl::show() { m_window->mnRestoreClick(); }
 

@@ -16,6 +16,7 @@ public:
     explicit MainWindowControl(TformHourvane* window);
 
     void start(const QString& user) override;
+    // Also ends a pause, so that counting does not go on when the screen saver ends.
     void stop() override;
     void show() override;
     Status status() const override;

@@ -1,5 +1,6 @@
 #include "platform/screensaverprobe_x11.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
@@ -13,8 +14,10 @@
 #include <iterator>
 
 // Xlib last: its macros (Bool, Status, None, ...) clash with Qt's names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
+#include <xcb/xproto.h>
 
 namespace {
 
@@ -34,6 +37,40 @@ const DesktopSaver DesktopSavers[] = {
         SLOT(gnomeActiveChanged(bool)) },
     { "org.xfce.ScreenSaver", "/org/xfce/ScreenSaver", "org.xfce.ScreenSaver",
         SLOT(xfceActiveChanged(bool)) },
+    { "org.mate.ScreenSaver", "/org/mate/ScreenSaver", "org.mate.ScreenSaver",
+        SLOT(mateActiveChanged(bool)) },
+    { "org.cinnamon.ScreenSaver", "/org/cinnamon/ScreenSaver", "org.cinnamon.ScreenSaver",
+        SLOT(cinnamonActiveChanged(bool)) },
+};
+
+// Marks xscreensaver's status property changed when the root window says so; the probe reads
+// it at its next question.
+class StatusPropertyFilter : public QAbstractNativeEventFilter
+{
+public:
+    StatusPropertyFilter(xcb_window_t root, xcb_atom_t atom, bool* dirty)
+        : m_root(root)
+        , m_atom(atom)
+        , m_dirty(dirty)
+    {
+    }
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->window == m_root && change->atom == m_atom)
+            *m_dirty = true;
+        return false; // Qt's own handling goes on
+    }
+
+private:
+    xcb_window_t m_root;
+    xcb_atom_t m_atom;
+    bool* m_dirty;
 };
 
 const QString Login1 = QStringLiteral("org.freedesktop.login1");
@@ -61,6 +98,8 @@ X11ScreenSaverProbe::X11ScreenSaverProbe(Sources sources, QObject* parent)
 
 X11ScreenSaverProbe::~X11ScreenSaverProbe()
 {
+    if (m_statusFilter && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(m_statusFilter.get());
     if (m_info)
         XFree(m_info);
     if (m_ownsDisplay && m_display)
@@ -90,6 +129,57 @@ void X11ScreenSaverProbe::initX11()
     }
     m_display = display;
     m_info = XScreenSaverAllocInfo();
+    watchXscreensaver();
+}
+
+void X11ScreenSaverProbe::watchXscreensaver()
+{
+    auto* display = static_cast<Display*>(m_display);
+    m_statusAtom = XInternAtom(display, "_SCREENSAVER_STATUS", False);
+    m_blankAtom = XInternAtom(display, "BLANK", False);
+    m_lockAtom = XInternAtom(display, "LOCK", False);
+    // A display of our own delivers no events to Qt's loop: the property is then read at each
+    // question instead.
+    if (m_ownsDisplay)
+        return;
+    const Window root = DefaultRootWindow(display);
+    // The mask on the root window is this connection's, shared with Qt: add to it, keep Qt's.
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, root, &attributes)
+        && !(attributes.your_event_mask & PropertyChangeMask))
+        XSelectInput(display, root, attributes.your_event_mask | PropertyChangeMask);
+    m_statusFilter = std::make_unique<StatusPropertyFilter>(
+        xcb_window_t(root), xcb_atom_t(m_statusAtom), &m_statusDirty);
+    QCoreApplication::instance()->installNativeEventFilter(m_statusFilter.get());
+}
+
+bool X11ScreenSaverProbe::xscreensaverBlanked()
+{
+    if (!m_display || !m_statusAtom)
+        return false;
+    if (!m_statusDirty)
+        return m_xscreensaverBlanked;
+    m_statusDirty = m_ownsDisplay;
+    auto* display = static_cast<Display*>(m_display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    m_xscreensaverBlanked = false;
+    // The first value is the state: BLANK, LOCK, or 0 while the screen is not blanked; the
+    // others (the time of the change, the hacks shown) do not matter here.
+    if (XGetWindowProperty(display, DefaultRootWindow(display), m_statusAtom, 0, 1, False,
+            XA_INTEGER, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        if (type == XA_INTEGER && format == 32 && count >= 1) {
+            const unsigned long state = reinterpret_cast<const unsigned long*>(data)[0];
+            m_xscreensaverBlanked = state != 0 && (state == m_blankAtom || state == m_lockAtom);
+        }
+        XFree(data);
+    }
+    return m_xscreensaverBlanked;
 }
 
 bool X11ScreenSaverProbe::x11SaverOn() const
@@ -163,16 +253,45 @@ void X11ScreenSaverProbe::askActive(int source)
             m_pending[source] = nullptr;
             const QDBusPendingReply<bool> reply = *w;
             // No service, a time-out or an odd answer: this source says nothing.
-            m_active[source] = !reply.isError() && reply.value();
+            m_present[source] = !reply.isError();
+            m_active[source] = m_present[source] && reply.value();
+            m_answered[source].start();
             w->deleteLater();
         });
 }
 
-void X11ScreenSaverProbe::freedesktopActiveChanged(bool active) { m_active[Freedesktop] = active; }
+void X11ScreenSaverProbe::activeChanged(int source, bool active)
+{
+    m_active[source] = active;
+    m_present[source] = true;
+    m_signals[source] = true;
+}
 
-void X11ScreenSaverProbe::gnomeActiveChanged(bool active) { m_active[Gnome] = active; }
+void X11ScreenSaverProbe::freedesktopActiveChanged(bool active)
+{
+    activeChanged(Freedesktop, active);
+}
 
-void X11ScreenSaverProbe::xfceActiveChanged(bool active) { m_active[Xfce] = active; }
+void X11ScreenSaverProbe::gnomeActiveChanged(bool active) { activeChanged(Gnome, active); }
+
+void X11ScreenSaverProbe::xfceActiveChanged(bool active) { activeChanged(Xfce, active); }
+
+void X11ScreenSaverProbe::mateActiveChanged(bool active) { activeChanged(Mate, active); }
+
+void X11ScreenSaverProbe::cinnamonActiveChanged(bool active) { activeChanged(Cinnamon, active); }
+
+void X11ScreenSaverProbe::pollSilentSources()
+{
+    if (!m_sessionBus)
+        return;
+    // Until a saver has shown that it sends ActiveChanged, its state is only as fresh as its
+    // last answer: ask it again, asynchronously, so that its activation is seen within a second.
+    for (int source = 0; source < SourceCount; ++source) {
+        if (m_present[source] && !m_signals[source] && !m_pending[source]
+            && m_answered[source].isValid() && m_answered[source].elapsed() >= PollIntervalMs)
+            askActive(source);
+    }
+}
 
 bool X11ScreenSaverProbe::desktopSaverActive() const
 {
@@ -316,5 +435,7 @@ void X11ScreenSaverProbe::connectBuses()
 bool X11ScreenSaverProbe::isRunning()
 {
     connectBuses();
-    return desktopSaverActive() || m_sessionLocked || preparingForSleep() || x11SaverOn();
+    pollSilentSources();
+    return desktopSaverActive() || m_sessionLocked || preparingForSleep() || x11SaverOn()
+        || xscreensaverBlanked();
 }

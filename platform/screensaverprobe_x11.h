@@ -6,14 +6,16 @@
 #include <QObject>
 #include <QTimer>
 #include <QVariantMap>
+#include <memory>
 
+class QAbstractNativeEventFilter;
 class QDBusPendingCallWatcher;
 
-// Tells whether counting should pause: the X server's screen saver is on, the desktop
-// reports its screen saver or lock screen active over D-Bus, the logind session is locked,
-// or the system prepares to sleep. isRunning() answers from state that signals and
-// asynchronous calls keep fresh, plus one cheap query of the X server; nothing on the tick
-// waits on D-Bus.
+// Tells whether counting should pause: the X server's screen saver is on, xscreensaver has
+// blanked or locked the screen, the desktop reports its screen saver or lock screen active over
+// D-Bus, the logind session is locked, or the system prepares to sleep. isRunning() answers
+// from state that signals, X events and asynchronous calls keep fresh, plus one cheap query of
+// the X server; nothing on the tick waits on D-Bus.
 class X11ScreenSaverProbe : public QObject, public ScreenSaverProbe
 {
     Q_OBJECT
@@ -36,6 +38,9 @@ public:
 
     bool x11Available() const { return m_display != nullptr; }
     bool x11SaverOn() const;
+    // xscreensaver (which switches the X server's saver off) blanked or locked the screen, as
+    // its root window property _SCREENSAVER_STATUS says; read again only when it changes.
+    bool xscreensaverBlanked();
     bool desktopSaverActive() const;
     bool preparingForSleep() const;
     // The logind session's lock: its LockedHint, or a Lock signal not yet followed by Unlock
@@ -52,6 +57,9 @@ public:
     // How often the desktop screen savers are asked again, in case a signal was missed
     // or a service came or went.
     static constexpr int RefreshIntervalMs = 10000;
+    // A desktop screen saver that is there but has not yet sent ActiveChanged is asked at each
+    // question no sooner than this after its last answer: some never send it.
+    static constexpr int PollIntervalMs = 400;
     static constexpr int CallTimeoutMs = 1000;
     // A PrepareForSleep(true) without its PrepareForSleep(false) stops counting no longer
     // than this much awake time (the monotonic clock stands still during the sleep).
@@ -61,6 +69,8 @@ private Q_SLOTS:
     void freedesktopActiveChanged(bool active);
     void gnomeActiveChanged(bool active);
     void xfceActiveChanged(bool active);
+    void mateActiveChanged(bool active);
+    void cinnamonActiveChanged(bool active);
     void prepareForSleep(bool start);
     void sessionLock();
     void sessionUnlock();
@@ -68,8 +78,11 @@ private Q_SLOTS:
         const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
 
 private:
-    enum Source { Freedesktop = 0, Gnome = 1, Xfce = 2, SourceCount = 3 };
+    enum Source { Freedesktop = 0, Gnome = 1, Xfce = 2, Mate = 3, Cinnamon = 4, SourceCount = 5 };
     void initX11();
+    void watchXscreensaver();
+    void activeChanged(int source, bool active);
+    void pollSilentSources();
     void initSessionBus();
     void initSystemBus();
     void connectBuses();
@@ -82,10 +95,19 @@ private:
     void* m_display = nullptr; // Display*, kept out of this header
     void* m_info = nullptr; // XScreenSaverInfo*
     bool m_ownsDisplay = false;
+    unsigned long m_statusAtom = 0; // Atoms of xscreensaver's status property and its states
+    unsigned long m_blankAtom = 0;
+    unsigned long m_lockAtom = 0;
+    bool m_statusDirty = true; // the property changed (or was never read) since the last read
+    bool m_xscreensaverBlanked = false;
+    std::unique_ptr<QAbstractNativeEventFilter> m_statusFilter; // marks the property changed
     Sources m_busesToConnect; // what the first isRunning() still has to connect
     bool m_busesPending = false;
     bool m_sessionBus = false;
     bool m_active[SourceCount] = {};
+    bool m_present[SourceCount] = {}; // answered GetActive at its last question
+    bool m_signals[SourceCount] = {}; // has sent ActiveChanged
+    QElapsedTimer m_answered[SourceCount]; // since its last answer
     QDBusPendingCallWatcher* m_pending[SourceCount] = {};
     bool m_systemBus = false;
     QString m_sessionPath;

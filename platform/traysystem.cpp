@@ -6,8 +6,11 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleHints>
 #include <QtMath>
 
 namespace {
@@ -88,18 +91,45 @@ QtTrayIcon::QtTrayIcon(QObject* parent)
     // Made with m_icon above, where Qt chose between D-Bus and XEmbed on the same question.
     m_statusNotifier = statusNotifierHostRegistered();
 
-    connect(&m_icon, &QSystemTrayIcon::activated, this,
-        [this](QSystemTrayIcon::ActivationReason reason) {
-            // On XEmbed a left click comes as Trigger too, before each DoubleClick: only the
-            // double click activates there. A StatusNotifierItem host sends no double click.
-            const auto activation
-                = m_statusNotifier ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick;
-            if (reason == QSystemTrayIcon::Context && onContextMenu)
-                onContextMenu();
-            else if (reason == activation && onActivate)
-                onActivate();
-        });
+    connect(&m_icon, &QSystemTrayIcon::activated, this, &QtTrayIcon::activated);
 }
+
+void QtTrayIcon::activated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::Context) {
+        if (onContextMenu)
+            onContextMenu();
+        return;
+    }
+    if (!m_statusNotifier) {
+        // On XEmbed a left click comes as Trigger too, before each DoubleClick: only the
+        // double click activates there.
+        if (reason == QSystemTrayIcon::DoubleClick && onActivate)
+            onActivate();
+        return;
+    }
+    if (reason != QSystemTrayIcon::Trigger)
+        return;
+    // A StatusNotifierItem host sends one Activate per click and no double click: the two of
+    // a double click, or any run of quick clicks, run the default item once, so that a double
+    // click does not hide the window and show it again at once.
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const bool repeat = m_lastActivate.isValid() && m_lastActivate.elapsed() < interval;
+    m_lastActivate.start();
+    if (!repeat && onActivate)
+        onActivate();
+}
+
+void QtTrayIcon::setMenu(QObject* menu)
+{
+    m_menu = qobject_cast<QMenu*>(menu);
+    // On XEmbed, Qt would open a context menu itself on the button's press; the owner opens it
+    // on the release, after bringing its window to the front.
+    if (m_statusNotifier)
+        m_icon.setContextMenu(m_menu);
+}
+
+QMenu* QtTrayIcon::exportedMenu() const { return m_statusNotifier ? m_menu.data() : nullptr; }
 
 void QtTrayIcon::show() { m_icon.show(); }
 

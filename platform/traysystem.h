@@ -2,10 +2,14 @@
 
 #include "core/services.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QSystemTrayIcon>
+
+class QMenu;
 
 // One picture of the tray icon at size x size pixels: a clock face with a red hand at
 // twelve for index -1 (the still picture) and 0, and a black hand turned clockwise by
@@ -19,7 +23,9 @@ bool statusNotifierHostRegistered();
 
 // The tray icon over QSystemTrayIcon, with its 8-frame animation, stepped by the owner.
 // The callbacks onActivate and onContextMenu run inside a Qt signal: the owner passes
-// callbacks that let no exception out.
+// callbacks that let no exception out. Over StatusNotifierItem the menu given to setMenu is
+// exported over DBusMenu (com.canonical.dbusmenu), which most panels show in place of asking
+// the program; Qt keeps the export current as the menu's items change.
 class QtTrayIcon : public QObject, public TrayIcon
 {
     Q_OBJECT
@@ -28,6 +34,7 @@ public:
 
     explicit QtTrayIcon(QObject* parent = nullptr);
 
+    void setMenu(QObject* menu) override;
     void show() override;
     void hide() override;
     bool isSystemTrayAvailable() const override;
@@ -45,9 +52,12 @@ public:
     QSystemTrayIcon* systemTrayIcon() { return &m_icon; }
     // True when the icon lives with a StatusNotifierItem host, where a left click activates.
     bool overStatusNotifier() const { return m_statusNotifier; }
+    // The menu exported over DBusMenu; none on XEmbed, where the owner pops its menu itself.
+    QMenu* exportedMenu() const;
 
 private:
     void showFrame(int index);
+    void activated(QSystemTrayIcon::ActivationReason reason);
 
     QSystemTrayIcon m_icon;
     bool m_animated = false;
@@ -56,4 +66,7 @@ private:
     int m_frame = -1;
     QString m_tip;
     bool m_statusNotifier = false;
+    QPointer<QMenu> m_menu;
+    // When the last Activate of a StatusNotifierItem host came: panels send one per click.
+    QElapsedTimer m_lastActivate;
 };

@@ -126,7 +126,9 @@ python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["user"]=="
 run refused ./hourvane --start 'x=y'
 [ "$status" = 1 ] && grep -q 'stop it first' "$HV_TMP/refused.err" || hv_fail "--start while counting another: $status $(cat "$HV_TMP/refused.err")"
 
-sleep 1.2 # a second of counted time, so that the stored total is not zero
+# A whole second counted, so that the stored total is not zero.
+counted_a_second() { ./hourvane --status | grep -qP '\t0:00:(0[1-9]|[1-5]\d)$'; }
+wait_for 10 counted_a_second || hv_fail "no second counted: $(./hourvane --status)"
 run stop ./hourvane --stop
 [ "$status" = 0 ] || hv_fail "--stop exited $status: $(cat "$HV_TMP/stop.err")"
 today=$(LC_ALL=C date '+%-d %b %Y')

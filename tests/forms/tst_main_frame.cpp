@@ -54,6 +54,7 @@ private Q_SLOTS:
     void trayTip_data();
     void trayTip();
     void animationStartsAtEachStart();
+    void animationFirstFrameLastsATick();
     void animationStepsOnTheTick();
     void tickSetsOnlyWhatChanged();
     void trayStartFromCountDown_data();
@@ -357,12 +358,15 @@ void TestMainFrame::serviceMenu()
     startUp();
     QVERIFY(w->mnServiceHourvane->isChecked());
     QVERIFY(!w->mnServiceCountDown->isChecked());
+    // A checkable item shows a box even without its mark: only the marked one is checkable.
+    QVERIFY(!w->mnServiceCountDown->isCheckable());
     w->mnServiceCountDown->trigger();
     QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Count Down"));
     QVERIFY(w->pFormCountDown->isVisible());
     QVERIFY(!w->pFormHourvane->isVisible());
     QVERIFY(w->mnServiceCountDown->isChecked());
     QVERIFY(!w->mnServiceHourvane->isChecked());
+    QVERIFY(!w->mnServiceHourvane->isCheckable());
     w->SelectService(3); // no such service: nothing changes
     QVERIFY(w->pFormCountDown->isVisible());
     QVERIFY(w->mnServiceCountDown->isChecked());
@@ -505,6 +509,19 @@ void TestMainFrame::animationStartsAtEachStart()
     QVERIFY(!tray.animated);
     w->btStartClick();
     QCOMPARE(tray.animationStarts, 2);
+}
+
+// The first frame shows for a whole tick, not for what was left of the running one.
+void TestMainFrame::animationFirstFrameLastsATick()
+{
+    startUp();
+    w->TimerHourvane->start();
+    QTRY_VERIFY(w->TimerHourvane->remainingTime() < 150);
+    w->btStartClick();
+    QVERIFY(tray.animated);
+    QVERIFY2(w->TimerHourvane->remainingTime() > 400,
+        qPrintable(QString::number(w->TimerHourvane->remainingTime())));
+    w->TimerHourvane->stop();
 }
 
 // The frames step on the half-second tick, while counting or while a count-down runs, and

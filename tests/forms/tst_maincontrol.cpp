@@ -161,6 +161,18 @@ void TestMainControl::statusOfEachState()
     TimeLog log;
     log.setBytes(logBytes());
     QCOMPARE(log.readValue(key(QStringLiteral("tester"))), QStringLiteral("01:00:15"));
+
+    // A Stop during a pause: counting does not go on when the screen saver ends.
+    control->start(QString());
+    saver.running = true;
+    tick(1);
+    QCOMPARE(control->status().state, WorkControl::State::Paused);
+    control->stop();
+    QCOMPARE(control->status().state, WorkControl::State::Stopped);
+    saver.running = false;
+    tick(4);
+    QCOMPARE(control->status().state, WorkControl::State::Stopped);
+    QVERIFY(w->btStart->isEnabled());
 }
 
 void TestMainControl::changesAreAnnounced()

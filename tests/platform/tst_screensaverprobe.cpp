@@ -35,9 +35,12 @@ public:
         m_bus.unregisterService(m_service);
         m_bus.unregisterObject(m_path);
     }
+    // Changes the state; a saver that sends no ActiveChanged only answers GetActive anew.
     void setActive(bool on)
     {
         active = on;
+        if (!sendsActiveChanged)
+            return;
         QDBusMessage changed
             = QDBusMessage::createSignal(m_path, m_interface, QStringLiteral("ActiveChanged"));
         changed << on;
@@ -45,6 +48,7 @@ public:
     }
 
     bool active = false;
+    bool sendsActiveChanged = true;
 
     QString introspect(const QString&) const override
     {
@@ -79,8 +83,8 @@ private Q_SLOTS:
     void lazyProbeConnectsAtFirstQuestion();
     void answersGetActive_data() { desktopSavers(); }
     void answersGetActive();
-    void followsActiveChanged_data() { desktopSavers(); }
-    void followsActiveChanged();
+    void followsSaver_data();
+    void followsSaver();
     void serviceGoneClearsState();
     void sleepPausesUntilResume();
     void noLogindNoLock();
@@ -119,6 +123,10 @@ private:
                                << "/org/gnome/ScreenSaver";
         QTest::newRow("Xfce") << "org.xfce.ScreenSaver"
                               << "/org/xfce/ScreenSaver";
+        QTest::newRow("MATE") << "org.mate.ScreenSaver"
+                              << "/org/mate/ScreenSaver";
+        QTest::newRow("Cinnamon") << "org.cinnamon.ScreenSaver"
+                                  << "/org/cinnamon/ScreenSaver";
     }
     // A connection of its own for each service, so that closing it takes its names along.
     QDBusConnection serviceConnection()
@@ -229,23 +237,49 @@ void TestScreenSaverProbe::answersGetActive()
     QVERIFY(probe.isRunning());
 }
 
-void TestScreenSaverProbe::followsActiveChanged()
+void TestScreenSaverProbe::followsSaver_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("sendsActiveChanged");
+    const QStringList names = { QStringLiteral("freedesktop"), QStringLiteral("GNOME"),
+        QStringLiteral("Xfce"), QStringLiteral("MATE"), QStringLiteral("Cinnamon") };
+    const QStringList services = { QStringLiteral("org.freedesktop.ScreenSaver"),
+        QStringLiteral("org.gnome.ScreenSaver"), QStringLiteral("org.xfce.ScreenSaver"),
+        QStringLiteral("org.mate.ScreenSaver"), QStringLiteral("org.cinnamon.ScreenSaver") };
+    for (int i = 0; i < names.size(); ++i) {
+        const QString path
+            = QLatin1Char('/') + QString(services[i]).replace(QLatin1Char('.'), QLatin1Char('/'));
+        QTest::addRow("%s, ActiveChanged", qPrintable(names[i])) << services[i] << path << true;
+        QTest::addRow("%s, GetActive only", qPrintable(names[i])) << services[i] << path << false;
+    }
+}
+
+// A saver's activation is seen within a second: by its signal, or else by asking it again at
+// the questions of the half-second tick (long before the periodic refresh would).
+void TestScreenSaverProbe::followsSaver()
 {
     QFETCH(QString, service);
     QFETCH(QString, path);
+    QFETCH(bool, sendsActiveChanged);
     if (m_address.isEmpty())
         QSKIP("no private bus");
     FakeSaver saver(serviceConnection(), service, path, service);
+    saver.sendsActiveChanged = sendsActiveChanged;
     QVERIFY(saver.start());
 
     X11ScreenSaverProbe probe(sessionBusOnly());
     waitForAnswers(probe);
     QVERIFY(!probe.isRunning());
 
+    // desktopSaverActive() asks nothing: only the signal can change it.
+    const auto seen
+        = [&] { return sendsActiveChanged ? probe.desktopSaverActive() : probe.isRunning(); };
+    static_assert(X11ScreenSaverProbe::RefreshIntervalMs > 3 * 1500);
     saver.setActive(true);
-    QTRY_VERIFY_WITH_TIMEOUT(probe.isRunning(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(seen(), 1500);
     saver.setActive(false);
-    QTRY_VERIFY_WITH_TIMEOUT(!probe.isRunning(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!seen(), 1500);
 }
 
 void TestScreenSaverProbe::serviceGoneClearsState()

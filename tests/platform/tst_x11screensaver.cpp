@@ -5,12 +5,17 @@
 #include <QStandardPaths>
 #include <QTest>
 
+// Xlib last: its macros clash with Qt's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 // The X server's own screen saver on a private Xvfb, switched with xset.
 class TestX11ScreenSaver : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void followsXServerSaver();
+    void followsXscreensaverStatus();
 
 private:
     static void xset(const QString& argument)
@@ -41,6 +46,44 @@ void TestX11ScreenSaver::followsXServerSaver()
     QVERIFY(probe.isRunning());
     xset(QStringLiteral("reset"));
     QVERIFY(!probe.isRunning());
+}
+
+// xscreensaver 6 switches the X server's saver off and says what it does only in the root
+// window's _SCREENSAVER_STATUS, written by its own connection: here another client does so.
+void TestX11ScreenSaver::followsXscreensaverStatus()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("no X server for this test (Xvfb missing)");
+    Display* other = XOpenDisplay(nullptr);
+    QVERIFY(other);
+    const Window root = DefaultRootWindow(other);
+    const Atom status = XInternAtom(other, "_SCREENSAVER_STATUS", False);
+    const auto setState = [&](const char* state) {
+        // The state, the time of the change and the hack shown on the one screen.
+        long values[3] = { state ? long(XInternAtom(other, state, False)) : 0L, 1700000000L, 1L };
+        XChangeProperty(other, root, status, XA_INTEGER, 32, PropModeReplace,
+            reinterpret_cast<unsigned char*>(values), 3);
+        XSync(other, False);
+    };
+
+    X11ScreenSaverProbe::Sources xOnly;
+    xOnly.sessionBus = false;
+    xOnly.systemBus = false;
+    setState("BLANK"); // blanked before the program started
+    X11ScreenSaverProbe probe(xOnly);
+    QVERIFY(probe.isRunning());
+    setState(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!probe.isRunning(), 2000);
+    setState("LOCK");
+    QTRY_VERIFY_WITH_TIMEOUT(probe.isRunning(), 2000);
+    // xscreensaver ended: the property is gone.
+    XDeleteProperty(other, root, status);
+    XSync(other, False);
+    QTRY_VERIFY_WITH_TIMEOUT(!probe.isRunning(), 2000);
+    setState("BLANK");
+    QTRY_VERIFY_WITH_TIMEOUT(probe.xscreensaverBlanked(), 2000);
+    XDeleteProperty(other, root, status);
+    XCloseDisplay(other);
 }
 
 namespace {
