@@ -219,6 +219,14 @@ void TestMainControl::idlePauseIsAPause()
     tick(1);
     QCOMPARE(control->status().state, WorkControl::State::Counting);
     QCOMPARE(seen.last(), WorkControl::State::Counting);
+    // A Stop from outside during the pause ends it: input no longer starts counting.
+    tick(120);
+    QCOMPARE(control->status().state, WorkControl::State::Paused);
+    control->stop();
+    QCOMPARE(control->status().state, WorkControl::State::Stopped);
+    idle.input();
+    tick(2);
+    QVERIFY(!counting());
 }
 
 QTEST_MAIN(TestMainControl)
