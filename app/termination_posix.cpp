@@ -13,6 +13,17 @@ namespace {
 int signalPipe[2] = { -1, -1 };
 volatile std::sig_atomic_t pending = 0;
 
+// After a request to end, the close has this long to save; whatever it waits on then (a
+// lock, a stuck file system, a box), the process ends: a logoff waits for nobody.
+constexpr unsigned CloseDeadlineSeconds = 4;
+
+void onDeadline(int)
+{
+    static const char message[] = "hourvane: closing took too long; ended without waiting\n";
+    [[maybe_unused]] ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(1);
+}
+
 void onSignal(int signalNumber)
 {
     if (pending) {
@@ -22,6 +33,7 @@ void onSignal(int signalNumber)
         return;
     }
     pending = 1;
+    ::alarm(CloseDeadlineSeconds);
     const char byte = 1;
     // Only async-signal-safe calls here; the loop does the work.
     [[maybe_unused]] ssize_t written = ::write(signalPipe[0], &byte, 1);
@@ -48,4 +60,8 @@ void installTerminationHandler(QObject* owner, std::function<void()> onTerminate
     action.sa_flags = SA_RESTART;
     for (int signalNumber : { SIGTERM, SIGHUP, SIGINT })
         ::sigaction(signalNumber, &action, nullptr);
+    struct sigaction deadline = {};
+    deadline.sa_handler = onDeadline;
+    sigemptyset(&deadline.sa_mask);
+    ::sigaction(SIGALRM, &deadline, nullptr);
 }

@@ -10,6 +10,19 @@
 #include <cmath>
 #include <optional>
 
+namespace {
+
+// The milliseconds a day line holds for a total: timeText shows whole seconds of the time
+// of day.
+qint64 shownMs(TDateTime total)
+{
+    const double fraction = std::fmod(std::fabs(total), 1.0);
+    const qint64 ms = std::llround(fraction * hv::MsPerDay) % qint64(hv::MsPerDay);
+    return ms / 1000 * 1000;
+}
+
+} // namespace
+
 WorkingTimeCounter::WorkingTimeCounter(
     Clock* clock, ScreenSaverProbe* screenSaver, const Options& options)
     : m_clock(clock)
@@ -119,7 +132,8 @@ void WorkingTimeCounter::SaveWorkingTime(bool Force)
 {
     if (!m_workRunning || m_user.isEmpty())
         return;
-    const QString text = hv::timeText(RunningTotal());
+    const TDateTime total = RunningTotal();
+    const QString text = hv::timeText(total);
     m_dayTotalText = text;
     if (onRunningTotal)
         onRunningTotal(text);
@@ -129,10 +143,11 @@ void WorkingTimeCounter::SaveWorkingTime(bool Force)
     if (Force || intervalReached) {
         m_secondsSinceSave = 0;
         // The stored text is exactly the text shown.
-        sl.writeValue(hv::dayKey(m_user, m_baseDay), text);
+        const QString key = hv::dayKey(m_user, m_baseDay);
+        sl.writeValue(key, text);
+        remember({ key, m_user, hv::dateOf(m_baseDay), shownMs(total) });
         sl.save(m_logFileName);
-        if (onSaved)
-            onSaved();
+        saved();
         if (onStateChanged)
             onStateChanged();
     }
@@ -153,8 +168,7 @@ void WorkingTimeCounter::Tick()
         m_unsavedTicks = 0;
         runPart(TickPart::Save, [this] {
             sl.save(m_logFileName);
-            if (onSaved)
-                onSaved();
+            saved();
             if (onStateChanged)
                 onStateChanged();
         });
@@ -286,10 +300,97 @@ void WorkingTimeCounter::reportTickError(TickPart part, const QString& message)
 
 void WorkingTimeCounter::saveAtClose()
 {
-    SaveWorkingTime(true);
-    // Stopped by a pause whose save failed: that count is only in memory.
-    if (sl.hasUnsavedWrites())
+    try {
+        SaveWorkingTime(true);
+        // Stopped by a pause whose save failed: that count is only in memory.
+        if (sl.hasUnsavedWrites()) {
+            sl.save(m_logFileName);
+            saved();
+        }
+    } catch (const std::exception& e) {
+        const QString error = errorText(e);
+        if (m_unsaved.isEmpty() || m_recoveryFileName.isEmpty())
+            throw;
+        try {
+            RecoveryFile(m_recoveryFileName).keep(m_logFileName, m_unsaved, error);
+        } catch (const std::exception& k) {
+            throw HvError(QStringLiteral("%1; the time counted since the last save is lost: %2")
+                              .arg(error, errorText(k)));
+        }
+        throw HvError(QStringLiteral("%1; the time counted is kept in %2 and is saved at the "
+                                     "next start")
+                          .arg(error, m_recoveryFileName));
+    }
+}
+
+void WorkingTimeCounter::remember(const PendingTotal& total)
+{
+    // The latest total of a day is the one to keep: it only grows while the day is counted.
+    for (PendingTotal& known : m_unsaved) {
+        if (known.key.compare(total.key, Qt::CaseInsensitive) == 0) {
+            known = total;
+            return;
+        }
+    }
+    m_unsaved.append(total);
+}
+
+void WorkingTimeCounter::saved()
+{
+    if (!sl.hasUnsavedWrites()) {
+        m_unsaved.clear();
+        if (m_recoveryPending)
+            finishRecovery();
+    }
+    if (onSaved)
+        onSaved();
+}
+
+void WorkingTimeCounter::recoverPending()
+{
+    if (m_recoveryFileName.isEmpty())
+        return;
+    const RecoveryFile file(m_recoveryFileName);
+    const RecoveryFile::Content content = file.read();
+    if (!content.problem.isEmpty()) {
+        file.moveAside();
+        if (onRecovered)
+            onRecovered(content.problem);
+        return;
+    }
+    if (content.totals.isEmpty() && content.closeError.isEmpty()) {
+        file.remove();
+        return;
+    }
+    m_recovered = applyPendingTotals(sl, content.totals);
+    m_recoveryCloseError = content.closeError;
+    m_recoveryPending = true;
+    for (const RecoveredTotal& r : m_recovered) {
+        if (r.problem.isEmpty() && r.addedMs > 0)
+            remember(r.total);
+    }
+    if (!sl.hasUnsavedWrites()) {
+        finishRecovery(); // every stored total was as large already
+        return;
+    }
+    try {
         sl.save(m_logFileName);
+        saved();
+    } catch (const std::exception&) {
+        // The totals wait in the log in memory and in the file; the next save that succeeds
+        // (on the save interval, at Stop or at close) stores them and tells the user.
+    }
+}
+
+void WorkingTimeCounter::finishRecovery()
+{
+    m_recoveryPending = false;
+    RecoveryFile(m_recoveryFileName).remove();
+    const QString message = recoveryMessage(m_recovered, m_recoveryCloseError);
+    m_recovered.clear();
+    m_recoveryCloseError.clear();
+    if (!message.isEmpty() && onRecovered)
+        onRecovered(message);
 }
 
 bool WorkingTimeCounter::IsScreenSaverRunning() const

@@ -8,6 +8,7 @@
 // through the hooks below.
 
 #include "core/datetime.h"
+#include "core/recovery.h"
 #include "core/timelog.h"
 
 #include <QString>
@@ -47,6 +48,9 @@ public:
     // part they came from; without this hook they are thrown and end the tick.
     enum class TickPart { Save, Reminders };
     std::function<void(TickPart part, const QString& message)> onTickError;
+    // Totals kept at an earlier close are now in the time log (or their file could not be
+    // read): the one message for the user.
+    std::function<void(const QString& message)> onRecovered;
 
     // --- The time log -----------------------------------------------------------------------
     TimeLog sl;
@@ -103,8 +107,18 @@ public:
     // memory holds, a save once per save interval; then the idle and the screen-saver checks,
     // which stop or restart counting and ignore their own errors (onTickError).
     void Tick();
-    // Closing: a forced save, and a count that only the memory holds. Throws on a failure.
+    // Closing: a forced save, and a count that only the memory holds. When that fails, the
+    // totals no save has stored go to the recovery file, and HvError is thrown naming the
+    // failure and where the totals are (or that they could not be kept either).
     void saveAtClose();
+    // The recovery file of this log (RecoveryFile::pathFor); empty: none is kept.
+    void setRecoveryFileName(const QString& fileName) { m_recoveryFileName = fileName; }
+    const QString& recoveryFileName() const { return m_recoveryFileName; }
+    // At start, after OpenLog: the totals kept at an earlier close go into the log in memory
+    // (a stored total is never lowered) and are saved. Once a save has stored them, now or
+    // at any later save, the file is removed and onRecovered tells what was recovered. A
+    // file that cannot be read is moved aside and named in the message.
+    void recoverPending();
     // A screen saver, lock screen or imminent sleep is reported.
     bool IsScreenSaverRunning() const;
 
@@ -121,6 +135,10 @@ private:
     // Runs a part of the tick; its error goes to onTickError.
     void runPart(TickPart part, const std::function<void()>& work);
     void reportTickError(TickPart part, const QString& message);
+    // A save stored every write: the pending totals are settled, a recovery is done.
+    void saved();
+    void remember(const PendingTotal& total);
+    void finishRecovery();
 
     Clock* m_clock;
     ScreenSaverProbe* m_screenSaver;
@@ -144,4 +162,12 @@ private:
     int m_unsavedTicks = 0;
     QString m_baseProblem;
     QString m_dayTotalText;
+    // The day totals written to the log in memory since the last save that stored every
+    // write: what the recovery file keeps when the save at close fails.
+    QList<PendingTotal> m_unsaved;
+    QString m_recoveryFileName;
+    // Totals taken from the recovery file that no save has stored yet, and the message then.
+    bool m_recoveryPending = false;
+    QList<RecoveredTotal> m_recovered;
+    QString m_recoveryCloseError;
 };

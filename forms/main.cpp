@@ -6,6 +6,7 @@
 #include "core/hverror.h"
 #include "core/localetexts.h"
 #include "core/placement.h"
+#include "core/recovery.h"
 #include "core/settings.h"
 #include "core/traytip.h"
 #include "forms/colours.h"
@@ -36,6 +37,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -107,6 +109,13 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
         showTimerErrorBox(
             part == WorkingTimeCounter::TickPart::Save ? ErrorSource::Save : ErrorSource::Reminder,
             message);
+    };
+    // Told at start, in a box that does not wait; at close nobody may be kept waiting.
+    m_counter.onRecovered = [this](const QString& message) {
+        if (m_closeHandled)
+            std::fprintf(stderr, "hourvane: %s\n", qPrintable(message));
+        else
+            showTimerErrorBox(QStringLiteral("recovery"), message);
     };
     setObjectName(QStringLiteral("formHourvane"));
     setWindowTitle(QStringLiteral("Hourvane"));
@@ -414,6 +423,10 @@ void TformHourvane::FormActivate()
 
     // A log that cannot be read ends the start-up here, shown by the caller.
     m_counter.OpenLog(timeLogPathFor(m_services.executablePath));
+    // Totals that the last close could not save: into the log before the day is loaded, so
+    // that counting goes on from them.
+    m_counter.setRecoveryFileName(RecoveryFile::pathFor(m_counter.LogFileName()));
+    m_counter.recoverPending();
 
     LoadUserDay();
     UpdateWorkControls();
@@ -438,12 +451,19 @@ void TformHourvane::HideApplicationWindow()
 
 bool TformHourvane::FormCloseQuery()
 {
+    // Closing is never refused and never waits on a box: a total the save could not store
+    // is kept in the recovery file, and the next start stores it and says so.
     try {
         m_counter.saveAtClose();
-    } catch (...) {
-        // Closing is never refused; the time since the last successful save is lost.
+    } catch (const std::exception& e) {
+        closeError(errorText(e));
     }
     return true;
+}
+
+void TformHourvane::closeError(const QString& message)
+{
+    std::fprintf(stderr, "hourvane: %s\n", qPrintable(withFullStop(message)));
 }
 
 QString TformHourvane::timeLogPathFor(const QString& executablePath)
@@ -753,7 +773,7 @@ void TformHourvane::closeEvent(QCloseEvent* event)
         try {
             storage->SaveStorage();
         } catch (const std::exception& e) {
-            showErrorBox(errorText(e)); // shown, and the window closes all the same
+            closeError(errorText(e)); // the window closes all the same
         }
     }
     Q_EMIT mainWindowClosed();

@@ -49,7 +49,8 @@ public:
     void FormCreate();
     void FormActivate();
     void HideApplicationWindow();
-    // The close check: saves the day's total, ignoring errors; closing is always allowed.
+    // The close check: saves the day's total; closing is always allowed. A total that cannot
+    // be saved goes to the recovery file, the error to standard error.
     bool FormCloseQuery();
     bool FirstActivation = true;
 
@@ -231,6 +232,8 @@ private:
     // The work area of the screen that holds the main window: the popup and the picker show
     // there, not on the primary screen.
     QRect ownWorkArea() const;
+    // An error met while closing: to standard error, as nobody may be kept waiting then.
+    static void closeError(const QString& message);
     Options m_options;
     std::unique_ptr<OptionsStorage> m_optionsStorage;
     SoundFilePlayer m_soundPlayer;

@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/hverror.h"
+#include "platform/leftovers.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,5 +105,7 @@ void XdgAutoStart::setEnabled(bool enabled, const QString& executablePath)
                                         "X-GNOME-Autostart-Delay=5\n"
                                         "X-KDE-autostart-after=panel\n")
                              .arg(execValue(executablePath));
+    // Nothing keeps two copies' writes apart here: only a leftover older than any write goes.
+    removeLeftoverTemporaries(path, 60000);
     writeFileAtomically(path, text.toUtf8(), failure(path));
 }

@@ -30,7 +30,6 @@ bool DBusControlService::registerOn(const QDBusConnection& bus)
         connection.unregisterObject(HourvaneBus::Path);
         return false;
     }
-    m_bus = connection;
     return true;
 }
 

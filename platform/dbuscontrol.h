@@ -11,7 +11,6 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
-#include <optional>
 
 namespace HourvaneBus {
 inline const QString Service = QStringLiteral("com.quorvent.Hourvane");
@@ -52,7 +51,6 @@ private:
     void emitStatus();
 
     WorkControl* m_control = nullptr;
-    std::optional<QDBusConnection> m_bus;
 };
 
 // The command line's side: the running copy's answers. Each returns false when no copy of

@@ -4,17 +4,24 @@
 #include "core/hverror.h"
 #include "core/settings.h"
 
+#include "platform/inilines.h"
+#include "platform/leftovers.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
-#include <QTemporaryDir>
+#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 QSettingsStore::QSettingsStore() { open(); }
 
@@ -112,24 +119,108 @@ void QSettingsStore::syncOrThrow()
 
     // QSettings writes through QSaveFile, whose commit() does not see a write that failed
     // when its buffer was flushed: on a full disk it replaces the file with an empty one and
-    // reports success. So QSettings only lays out the new bytes, on a copy in a temporary
-    // folder, and the checked writer puts them in place.
+    // reports success. So the changes are laid out here, in memory, as lines that QSettings
+    // reads back, and the checked writer puts the file in place. Nothing goes through TMPDIR.
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw HvError(withSystemReason(failure, folderError(folder)));
     // QSettings' own lock, so that other programs' QSettings on this file wait for the write.
     // One that cannot even be created (a full disk) does not stop a write that may still fit.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(5000) && lock.error() == QLockFile::LockFailedError)
+    const QString lockName = path + QStringLiteral(".lock");
+    QLockFile lock(lockName);
+    if (!takeLock(lock, lockName) && lock.error() == QLockFile::LockFailedError)
         throw HvError(withReason(failure, QStringLiteral("the file is locked by another program")));
-    const QByteArray bytes = laidOut(path, failure);
+    // Under the lock no save of this file runs: what a killed one left is garbage.
+    removeLeftovers(path);
+    // The reader's copy of the file is dropped first, so that a large file is held once as
+    // read and once as written.
+    m_settings.reset();
     const QByteArray native = QFile::encodeName(path);
     struct stat before;
-    const bool existed = ::stat(native.constData(), &before) == 0;
-    writeFileAtomically(path, bytes, failure);
+    bool existed = false;
+    try {
+        const QByteArray bytes = laidOut(path, failure);
+        existed = ::stat(native.constData(), &before) == 0;
+        writeFileAtomically(path, bytes, failure);
+    } catch (...) {
+        // The changes stay pending; a reader comes back for value().
+        const QList<Change> pending = m_changes;
+        open();
+        m_changes = pending;
+        throw;
+    }
     if (existed)
         markChanged(native, before);
     open(); // a fresh reader of the new file; the changes are in it
+}
+
+// A lock that no live copy holds never blocks: one whose owner has ended is taken at once
+// (QLockFile checks the process), and so is an empty or unreadable one left by a copy killed
+// between creating and filling it, which QLockFile would honour for 30 s. A live owner is
+// waited for a second at most, so that a close never hangs on it.
+bool QSettingsStore::takeLock(QLockFile& lock, const QString& lockName)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (!lock.getLockInfo(&pid, &host, &application)) {
+            // A live owner fills its lock file the moment it creates it; one that stays
+            // empty for a moment belongs to nobody.
+            const QFileInfo info(lockName);
+            if (info.exists()
+                && info.lastModified().msecsTo(QDateTime::currentDateTime()) >= EmptyLockAgeMs) {
+                lock.removeStaleLockFile();
+                continue;
+            }
+        }
+        if (waited.elapsed() >= LockWaitMs)
+            return false;
+        QThread::msleep(20);
+    }
+}
+
+// The names that QSaveFile and the checked writer give their temporary files beside the file,
+// "<name>.XXXXXX", and the scratch folders of earlier versions in TMPDIR, "Hourvane-XXXXXX"
+// holding a copy "settings.conf". Only this user's are touched, only regular files and
+// folders, and a folder only when it holds nothing else.
+void QSettingsStore::removeLeftovers(const QString& path)
+{
+    removeLeftoverTemporaries(path);
+    const uid_t me = ::geteuid();
+    const auto ours = [me](const QString& entry, bool folder) {
+        struct stat st;
+        return ::lstat(QFile::encodeName(entry).constData(), &st) == 0 && st.st_uid == me
+            && (folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode));
+    };
+    const QRegularExpression scratch(
+        QRegularExpression::anchoredPattern(QStringLiteral("Hourvane-[A-Za-z0-9]{6}")));
+    const QRegularExpression scratchFile(
+        QRegularExpression::anchoredPattern(QStringLiteral("settings\\.conf(\\.[A-Za-z0-9]{6})?")));
+    const QDir temp(QDir::tempPath());
+    for (const QString& name : temp.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString entry = temp.filePath(name);
+        if (!scratch.match(name).hasMatch() || !ours(entry, true))
+            continue;
+        QDir dir(entry);
+        const QStringList inside
+            = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        bool onlyScratch = true;
+        for (const QString& f : inside)
+            onlyScratch
+                = onlyScratch && scratchFile.match(f).hasMatch() && ours(dir.filePath(f), false);
+        if (!onlyScratch)
+            continue;
+        for (const QString& f : inside)
+            dir.remove(f);
+        temp.rmdir(name);
+    }
 }
 
 // QSettings re-reads a file only when its size or its modification time in milliseconds
@@ -154,52 +245,23 @@ void QSettingsStore::markChanged(const QByteArray& file, const struct stat& befo
 
 QByteArray QSettingsStore::laidOut(const QString& path, const QString& failure) const
 {
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw HvError(withReason(failure, scratch.errorString()));
-    const QString copyPath = scratch.filePath(QStringLiteral("settings.conf"));
-    {
-        QFile file(path);
-        if (file.exists()) {
-            if (!file.open(QIODevice::ReadOnly))
-                throw HvError(withReason(failure, file.errorString()));
-            const QByteArray current = file.readAll();
-            if (file.error() != QFileDevice::NoError)
-                throw HvError(withReason(failure, file.errorString()));
-            QFile copy(copyPath);
-            if (!copy.open(QIODevice::WriteOnly) || copy.write(current) != current.size()
-                || !copy.flush())
-                throw HvError(withReason(failure, copy.errorString()));
-        }
+    QByteArray current;
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            throw HvError(withReason(failure, file.errorString()));
+        current = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw HvError(withReason(failure, file.errorString()));
     }
-    QByteArray bytes;
-    {
-        // The changes applied to the file's current content, as QSettings merges them.
-        QSettings writer(copyPath, QSettings::IniFormat);
-        for (const Change& change : m_changes) {
-            if (change.removal)
-                writer.remove(change.section);
-            else
-                writer.setValue(change.section + QLatin1Char('/') + change.name, change.value);
-        }
-        writer.sync();
-        QFile copy(copyPath);
-        if (copy.exists()) {
-            if (!copy.open(QIODevice::ReadOnly))
-                throw HvError(withReason(failure, copy.errorString()));
-            bytes = copy.readAll();
-        }
-        // The copy may have met the same silent failure: it must read back as written.
-        const QSettings check(copyPath, QSettings::IniFormat);
-        const QStringList keys = writer.allKeys();
-        bool same = writer.status() != QSettings::AccessError && check.allKeys() == keys;
-        for (const QString& key : keys)
-            same = same && check.value(key) == writer.value(key);
-        if (!same)
-            throw HvError(withReason(failure,
-                QStringLiteral("its new content could not be prepared in %1").arg(scratch.path())));
+    IniLines ini(current);
+    for (const Change& change : m_changes) {
+        if (change.removal)
+            ini.removeSection(change.section);
+        else
+            ini.setValue(change.section, change.name, change.value);
     }
-    return bytes;
+    return ini.bytes();
 }
 
 int QSettingsStore::folderError(const QString& folder)

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <memory>
 
+class QLockFile;
 class QSettings;
 struct stat;
 
@@ -40,6 +41,11 @@ public:
 
     QString fileName() const;
 
+    // How long a save waits for a live copy that holds the settings' lock.
+    static constexpr int LockWaitMs = 1000;
+    // A lock file still empty after this long was left by a copy killed while creating it.
+    static constexpr int EmptyLockAgeMs = 500;
+
 private:
     // A value set, or a whole section removed.
     struct Change
@@ -52,9 +58,11 @@ private:
 
     void open();
     void syncOrThrow();
-    // The file's bytes with the changes applied, laid out by QSettings itself.
+    // The file's bytes with the changes applied: its other lines as they are.
     QByteArray laidOut(const QString& path, const QString& failure) const;
     static int folderError(const QString& folder);
+    static bool takeLock(QLockFile& lock, const QString& lockName);
+    static void removeLeftovers(const QString& path);
     static void markChanged(const QByteArray& file, const struct stat& before);
     std::optional<QString> rawFileValue(const QString& section, const QString& name) const;
 

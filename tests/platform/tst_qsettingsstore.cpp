@@ -3,9 +3,14 @@
 #include "platform/qsettingsstore.h"
 #include "tests/support/faultinjection.h"
 
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -166,6 +171,68 @@ private Q_SLOTS:
         QVERIFY(!store.value("Ststistic", "rbAmer_Checked"));
     }
 
+    // What the store writes, QSettings (and so the next start) reads back exactly.
+    void valuesReadBack_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("plain") << QStringLiteral("Stand up");
+        QTest::newRow("outer blanks") << QStringLiteral("  both  ");
+        QTest::newRow("comma") << QStringLiteral("a, b");
+        QTest::newRow("semicolon") << QStringLiteral("a; b");
+        QTest::newRow("equals") << QStringLiteral("x=y");
+        QTest::newRow("quotes") << QStringLiteral("say \"hi\"");
+        QTest::newRow("backslash") << QStringLiteral("C:\\path\\");
+        QTest::newRow("controls") << QStringLiteral("tab\tline\nreturn\r");
+        QTest::newRow("control before a digit") << QString::fromUtf8("\x01"
+                                                                     "1a\x7f"
+                                                                     "F");
+        QTest::newRow("NUL") << QString(QChar(0)) + QStringLiteral("0");
+        QTest::newRow("at sign") << QStringLiteral("@Variant(x)");
+        QTest::newRow("not ASCII")
+            << QString::fromUtf8("K\xc3\xa4se \xe6\x97\xa5 \xf0\x9f\x98\x80");
+        QTest::newRow("list-like") << QStringLiteral("a,b,");
+    }
+    void valuesReadBack()
+    {
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        writeFile(file, "[Options]\nv=old\n");
+        {
+            QSettingsStore store(file);
+            store.setValue("Options", "v", value);
+            store.setValue("Options", "new key", value);
+            store.setValue("New", "v", value);
+            store.flush();
+        }
+        const QSettings settings(file, QSettings::IniFormat);
+        for (const char* key : { "Options/v", "Options/new key", "New/v" })
+            QCOMPARE(settings.value(key).toString(), value);
+        QCOMPARE(QSettingsStore(file).value("Options", "v"), value);
+    }
+
+    // A save changes its own lines only: comments, blank lines, other keys and their order
+    // stay as they were.
+    void otherLinesStay()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        writeFile(file,
+            "; written by hand\r\n[Options]\r\nzeta=1\r\nv = old\r\n\r\n[Old]\r\nx=1\r\n"
+            "[Other]\r\nkeep=\"a, b\"\r\n");
+        QSettingsStore store(file);
+        store.setValue("Options", "v", "new");
+        store.setValue("Options", "added", "2");
+        store.removeSection("Old");
+        store.flush();
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(),
+            QByteArray("; written by hand\r\n[Options]\r\nzeta=1\r\nv=new\nadded=2\n\r\n"
+                       "[Other]\r\nkeep=\"a, b\"\r\n"));
+    }
+
     void handEditedValues_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -317,6 +384,87 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(file));
     }
 
+    // Copies killed at random moments of their saves (a few hundred SIGKILLs): the next save
+    // is not kept waiting by a lock they left, and no temporary file of theirs survives it,
+    // nor a scratch folder of an earlier version in TMPDIR. What is not theirs stays.
+    void killedSavesLeaveNothing()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir temp;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        writeFile(dir.filePath(QStringLiteral("Hourvane.conf.notes.txt")), "mine");
+        QRandomGenerator random(23);
+        for (int i = 0; i < 300; ++i) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), { "--save-forever", file });
+            QVERIFY(child.waitForReadyRead(30000));
+            QThread::usleep(random.bounded(0, 40000));
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished());
+        }
+        QVERIFY2(QSettingsStore(file).value("Options", "n"), "no child ever saved");
+
+        const QDir tempDir(temp.path());
+        QVERIFY(tempDir.mkpath("Hourvane-ab12CD"));
+        writeFile(temp.filePath("Hourvane-ab12CD/settings.conf"), "[Options]\n");
+        writeFile(temp.filePath("Hourvane-ab12CD/settings.conf.Qx81aZ"), "[Opt");
+        QVERIFY(tempDir.mkpath("Hourvane-xy12Z9"));
+        writeFile(temp.filePath("Hourvane-xy12Z9/notes.txt"), "not a scratch folder");
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        QElapsedTimer took;
+        took.start();
+        QSettingsStore store(file);
+        store.setValue("Options", "after", "1");
+        store.flush();
+        const qint64 ms = took.elapsed();
+        qputenv("TMPDIR", oldTemp);
+
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList { "Hourvane.conf", "Hourvane.conf.notes.txt" }));
+        QCOMPARE(tempDir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { "Hourvane-xy12Z9" });
+        QCOMPARE(QSettingsStore(file).value("Options", "after"), QStringLiteral("1"));
+        // A lock left by a killed copy is taken at once, or after half a second when empty;
+        // a lock of a live copy would have cost the whole wait and an error.
+        QVERIFY2(ms < QSettingsStore::LockWaitMs + 3000, qPrintable(QString::number(ms)));
+    }
+
+    void emptyLockFileDoesNotBlock()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        writeFile(file + ".lock", "");
+        QSettingsStore store(file);
+        store.setValue("Options", "v", "1");
+        store.flush();
+        QCOMPARE(QSettingsStore(file).value("Options", "v"), QStringLiteral("1"));
+        QVERIFY(!QFile::exists(file + ".lock"));
+    }
+
+    void liveLockFails()
+    {
+        // Another live copy holds the lock: the save gives up after its short wait.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        QLockFile other(file + ".lock");
+        QVERIFY(other.tryLock(0));
+        QSettingsStore store(file);
+        store.setValue("Options", "v", "1");
+        try {
+            store.flush();
+            QFAIL("no error");
+        } catch (const HvError& e) {
+            QCOMPARE(e.message(),
+                QStringLiteral("Failed to set data for 'v' in %1: the file is locked by another "
+                               "program")
+                    .arg(file));
+        }
+        other.unlock();
+        store.flush();
+        QCOMPARE(QSettingsStore(file).value("Options", "v"), QStringLiteral("1"));
+    }
+
     void externalEditSeenAfterOpen()
     {
         QTemporaryDir dir;
@@ -333,8 +481,26 @@ private Q_SLOTS:
     }
 };
 
+// The child of the soak: saves the settings again and again until it is killed.
+int saveForever(const QString& file)
+{
+    QSettingsStore store(file);
+    const QString text(64 * 1024, QLatin1Char('x')); // a write that takes a moment
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    for (int i = 0;; ++i) {
+        store.setValue(QStringLiteral("Options"), QStringLiteral("n"), QString::number(i));
+        store.setValue(QStringLiteral("Options"), QStringLiteral("text"), text);
+        store.flush();
+    }
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--save-forever") == 0) {
+        QCoreApplication app(argc, argv);
+        return saveForever(QString::fromLocal8Bit(argv[2]));
+    }
     FaultInjection::preload(argv);
     QCoreApplication app(argc, argv);
     TestQSettingsStore test;

@@ -1,12 +1,14 @@
 // Preloaded into a test (LD_PRELOAD): makes one file-system call fail with a chosen errno on
 // its Nth use inside one folder, and can cut every write there short, so that a test sees
 // what a full disk or a failing device leaves behind without having either. The test arms it
-// through hv_fault_arm() (see tests/support/faultinjection.h); unarmed, every call passes
-// straight through.
+// through hv_fault_arm() (see tests/support/faultinjection.h), or a program started by an
+// end-to-end test through HV_FAULT_ARM="<call>:<nth>:<errno>:<folder>" in its environment;
+// unarmed, every call passes straight through.
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -93,6 +95,20 @@ HV_EXPORT void hv_fault_arm(
     g_state.error = error;
     g_state.shortWrites = shortWrites != 0;
     g_state.armed = true;
+}
+
+// Armed from the environment before the program's main() runs.
+__attribute__((constructor)) void armFromEnvironment()
+{
+    const char* spec = std::getenv("HV_FAULT_ARM");
+    if (!spec)
+        return;
+    char call[16] = {};
+    int nth = 0;
+    int error = 0;
+    int used = 0;
+    if (std::sscanf(spec, "%15[a-z]:%d:%d:%n", call, &nth, &error, &used) == 3 && used > 0)
+        hv_fault_arm(call, nth, error, spec + used, 0);
 }
 
 HV_EXPORT void hv_fault_disarm() { g_state.armed = false; }
