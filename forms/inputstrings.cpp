@@ -38,9 +38,9 @@ QToolButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     button->setToolButtonStyle(
         text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
-    // Like the flat buttons it copies, a click leaves the focus where it was: what Ok does
-    // depends on whether the list or the input line has it.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the buttons, a click leaves the focus where it was: what Ok does depends on
+    // whether the list or the input line had it last.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setGeometry(place);
     return button;
 }
@@ -92,6 +92,9 @@ TformInputStrings::TformInputStrings(QWidget* parent)
         Pictures::pickerCancel(), QRect(123, 26, 60, 21));
 
     setTabOrder(lbUsers, edUser);
+    setTabOrder(edUser, btOk);
+    setTabOrder(btOk, btStop);
+    setTabOrder(btStop, btDelete);
     // Before the first showing the list is the control that will get the focus.
     lbUsers->setFocus();
 
@@ -196,9 +199,17 @@ void TformInputStrings::selectFirst()
     lbUsersClick();
 }
 
+QWidget* TformInputStrings::entrySource() const
+{
+    QWidget* focused = focusWidget();
+    if (focused == lbUsers || focused == edUser)
+        return focused;
+    return m_entrySource ? m_entrySource.data() : lbUsers;
+}
+
 void TformInputStrings::btOkClick()
 {
-    if (focusWidget() == lbUsers) {
+    if (entrySource() == lbUsers) {
         const int row = selectedRow();
         if (row < 0)
             return;
@@ -237,22 +248,41 @@ void TformInputStrings::lbUsersClick()
 
 void TformInputStrings::keyPressEvent(QKeyEvent* event)
 {
-    // Neither Enter nor Escape ends the dialog: it has no default and no cancel button.
+    // Handled here rather than through a default button, so that it works the same whether a
+    // window manager gave the dialog its focus or not. Enter on Cancel cancels; elsewhere it is Ok.
     switch (event->key()) {
     case Qt::Key_Escape:
+        event->accept();
+        runGuarded([this] { btStopClick(); });
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
+        runGuarded([this] {
+            if (focusWidget() == btStop)
+                btStopClick();
+            else if (focusWidget() == btDelete)
+                btDeleteClick();
+            else
+                btOkClick();
+        });
         return;
     default:
         QWidget::keyPressEvent(event);
     }
 }
 
-void TformInputStrings::done(int result)
+bool TformInputStrings::focusNextPrevChild(bool next)
 {
+    // Only Tab takes the focus to the buttons: remember where it came from.
     QWidget* focused = focusWidget();
     if (focused == lbUsers || focused == edUser)
-        m_lastFocus = focused;
+        m_entrySource = focused;
+    return QDialog::focusNextPrevChild(next);
+}
+
+void TformInputStrings::done(int result)
+{
+    m_lastFocus = entrySource();
     QDialog::done(result);
 }

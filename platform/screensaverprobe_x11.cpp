@@ -245,6 +245,9 @@ void X11ScreenSaverProbe::askActive(int source)
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(saver.service),
         QString::fromLatin1(saver.path), QString::fromLatin1(saver.interface),
         QStringLiteral("GetActive"));
+    // Asking must not start a saver that the desktop does not run: mate-screensaver, say,
+    // installed beside Xfce, would otherwise be started by the bus to answer.
+    call.setAutoStartService(false);
     auto* watcher = new QDBusPendingCallWatcher(
         QDBusConnection::sessionBus().asyncCall(call, CallTimeoutMs), this);
     m_pending[source] = watcher;

@@ -7,10 +7,10 @@ HV_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6
 # End-to-end tests: a virtual X server with a tray host and a window manager with a panel
 # (icewm), a private D-Bus, an accessibility bus, X tools to drive the program, a null sound
 # sink, the validators of the desktop and AppStream files, and the layout check of the sources. (Never dbus-x11: it starts stray
-# buses.)
+# buses.) The screen savers of the Xfce, LXQt and MATE sessions, which the program must notice.
 HV_E2E_PACKAGES="xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick trayer icewm
   dbus-daemon pulseaudio pulseaudio-utils sox at-spi2-core python3-pyatspi
-  desktop-file-utils appstream clang-format"
+  desktop-file-utils appstream clang-format xscreensaver mate-screensaver"
 
 # Installs those of the given packages that are missing, with Debian's apt-get only.
 hv_install_missing() {
