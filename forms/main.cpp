@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -213,6 +214,7 @@ void TformHourvane::buildUi()
     edUser->setToolTip(QStringLiteral("Enter user name"));
     edUser->setAccessibleName(QStringLiteral("Enter user name"));
     edUser->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    edUser->installEventFilter(this); // F4 and Alt+Down open the user picker
     edUser->setGeometry(17, 1, 91, 19);
     edUser->Loaded();
     edUser->move(17, 1);
@@ -466,12 +468,29 @@ void TformHourvane::closeError(const QString& message)
     std::fprintf(stderr, "hourvane: %s\n", qPrintable(withFullStop(message)));
 }
 
+namespace {
+// Where installed software lives: a copy there keeps the users' data out of it even when it
+// could write there (as root), so that removing the package removes all of its files.
+bool isSystemFolder(const QString& folder)
+{
+    QString path = QFileInfo(folder).canonicalFilePath();
+    if (path.isEmpty())
+        path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (const char* system : { "/usr", "/opt", "/bin", "/sbin", "/lib", "/lib64" }) {
+        const QLatin1String prefix(system);
+        if (path == prefix || path.startsWith(prefix + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 QString TformHourvane::timeLogPathFor(const QString& executablePath)
 {
     const QString folder = QFileInfo(executablePath).absolutePath();
-    if (!executablePath.isEmpty() && QFileInfo(folder).isWritable())
+    if (!executablePath.isEmpty() && QFileInfo(folder).isWritable() && !isSystemFolder(folder))
         return QDir(folder).filePath(LogFileBaseName);
-    // An installed executable sits in a folder its users cannot write.
+    // An installed executable sits in a folder its users cannot write, or should not.
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     data += QStringLiteral("/Quorvent/Hourvane");
     QDir().mkpath(data);
@@ -816,6 +835,14 @@ bool TformHourvane::eventFilter(QObject* watched, QEvent* event)
             return true;
         default:
             break;
+        }
+    } else if (watched == edUser && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_F4 && mods == Qt::NoModifier)
+            || (key->key() == Qt::Key_Down && mods == Qt::AltModifier)) {
+            runGuarded([this] { imSelectUserClick(); });
+            return true;
         }
     } else if (watched == imSelectUser && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

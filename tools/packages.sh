@@ -12,6 +12,9 @@ HV_E2E_PACKAGES="xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick tray
   dbus-daemon pulseaudio pulseaudio-utils sox at-spi2-core python3-pyatspi
   desktop-file-utils appstream clang-format xscreensaver mate-screensaver"
 
+# The Debian package: debhelper builds it, lintian checks it.
+HV_PACKAGE_PACKAGES="debhelper lintian"
+
 # Installs those of the given packages that are missing, with Debian's apt-get only.
 hv_install_missing() {
     local missing=() pkg

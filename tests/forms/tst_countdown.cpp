@@ -47,6 +47,8 @@ private Q_SLOTS:
     void commentPicker();
     void commentCancelRemovesComment();
     void userPicker();
+    void userPickerKeys_data();
+    void userPickerKeys();
 
 private:
     void setFields(const QString& hour, const QString& minute, const QString& countDown);
@@ -522,6 +524,53 @@ void TestCountDownPanel::userPicker()
     picker->setWindowTitle(QString());
     w->imSelectUserClick();
     QCOMPARE(picker->windowTitle(), QString());
+    QCOMPARE(w->edUser->text(), QStringLiteral("anna"));
+}
+
+void TestCountDownPanel::userPickerKeys_data()
+{
+    // opens: whether the key in the user field opens the picker; Enter there then takes the
+    // list's first entry.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier) << true;
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << true;
+    QTest::newRow("Down alone") << int(Qt::Key_Down) << int(Qt::NoModifier) << false;
+    QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << int(Qt::ControlModifier) << false;
+}
+
+void TestCountDownPanel::userPickerKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    w->counter().slUsers.setItems({ QStringLiteral("bob"), QStringLiteral("anna") });
+    w->edUser->setText(QStringLiteral("zed"));
+    pick(
+        [](TformInputStrings& d) {
+            d.lbUsers->setFocus();
+            QTest::keyClick(d.lbUsers, Qt::Key_Return);
+        },
+        [&] {
+            w->edUser->setFocus();
+            QTest::keyClick(
+                w->edUser, Qt::Key(key), Qt::KeyboardModifiers(Qt::KeyboardModifier(modifiers)));
+        });
+    if (!opens) {
+        // Nothing opened: let the timer that would answer the picker run (a later timer fires
+        // after it), so that it finds no dialog here rather than in the next test.
+        bool later = false;
+        QTimer::singleShot(0, this, [&later] { later = true; });
+        QTRY_VERIFY(later);
+        QVERIFY(!m_scriptRan);
+        QVERIFY(!m_leftOpen);
+        QVERIFY(!picker->isVisible());
+        QCOMPARE(w->edUser->text(), QStringLiteral("zed"));
+        return;
+    }
+    QVERIFY(m_scriptRan);
+    QVERIFY(!m_leftOpen);
     QCOMPARE(w->edUser->text(), QStringLiteral("anna"));
 }
 

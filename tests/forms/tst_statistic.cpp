@@ -82,6 +82,7 @@ private Q_SLOTS:
     void cleanup();
 
     void openingState();
+    void tabSkipsWeekdayHeader();
     void userDifferingInCaseSelectsNothing();
     void dateColours_data();
     void dateColours();
@@ -173,6 +174,27 @@ void TestStatistic::openingState()
     QCOMPARE(QApplication::focusWidget(), form->btClose);
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QVERIFY(!form->isVisible());
+}
+
+void TestStatistic::tabSkipsWeekdayHeader()
+{
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QWidget* start = QApplication::focusWidget();
+    QVERIFY(start);
+    bool calendarReached = false;
+    // Once round the whole Tab chain, back to where it started.
+    for (int i = 0; i < 100; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now != form->gridWeek);
+        calendarReached = calendarReached || now == form->RxDrawGrid;
+        if (now == start)
+            break;
+    }
+    QCOMPARE(QApplication::focusWidget(), start);
+    QVERIFY(calendarReached);
 }
 
 void TestStatistic::userDifferingInCaseSelectsNothing()
