@@ -9,6 +9,7 @@
 
 #include "core/datetime.h"
 #include "core/recovery.h"
+#include "core/stringholder.h"
 #include "core/timelog.h"
 
 #include <QString>

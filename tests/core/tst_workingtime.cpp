@@ -362,8 +362,8 @@ void TestWorkingTime::failedSaveOnTick()
     counter->Start();
     // A folder in the file's place: the save can neither read nor replace it.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
-    const QString cannotSave
-        = QStringLiteral("Cannot open file %1").arg(dir->filePath(QStringLiteral("hourvane.txt")));
+    const QString cannotSave = QStringLiteral("Cannot create file %1: Is a directory")
+                                   .arg(dir->filePath(QStringLiteral("hourvane.txt")));
     tick(119);
     events.clear();
     const int probes = saver.calls;
@@ -407,7 +407,7 @@ void TestWorkingTime::pauseWithAFailedSave()
     QVERIFY(counter->PausedBySaver());
     QCOMPARE(events.size(), 4);
     QVERIFY(events.at(2) == QStringLiteral("stopped"));
-    QVERIFY(events.at(3).startsWith(QStringLiteral("save error: Cannot open file")));
+    QVERIFY(events.at(3).startsWith(QStringLiteral("save error: Cannot create file")));
     QVERIFY(counter->sl.hasUnsavedWrites());
     // While stopped, one try per save interval (120 ticks).
     events.clear();

@@ -189,7 +189,8 @@ void TestMainCounting::unreadableLogAtStartUp()
     setOption(QStringLiteral("mnServiceCountDown_Checked"), QStringLiteral("True"));
     startUp();
     QCOMPARE(errors,
-        QStringList(QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"))));
+        QStringList(QStringLiteral("Cannot open file %1: Is a directory.")
+                        .arg(dir->filePath("hourvane.txt"))));
     QVERIFY(!counting()); // no auto start
     QCOMPARE(shown(), QStringLiteral("00:00:00"));
     QVERIFY(w->pFormHourvane->isVisible()); // the stored service was not selected
@@ -383,8 +384,8 @@ void TestMainCounting::failedSaveOnTick()
     run(30);
     // A folder in the log's place: the save can neither read nor replace it.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
-    const QString cannotSave
-        = QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"));
+    const QString cannotSave = QStringLiteral("Cannot create file %1: Is a directory.")
+                                   .arg(dir->filePath("hourvane.txt"));
     timerTicks(30); // the first automatic save, at one minute
     QCOMPARE(errorBoxTexts(), QStringList(cannotSave));
     QVERIFY(errors.isEmpty()); // no modal box: it would have stopped the timer
@@ -463,7 +464,8 @@ void TestMainCounting::failedSaveAtStop()
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
     w->btStop->click();
     QCOMPARE(errors,
-        QStringList(QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"))));
+        QStringList(QStringLiteral("Cannot create file %1: Is a directory.")
+                        .arg(dir->filePath("hourvane.txt"))));
     QVERIFY(counting());
     QVERIFY(w->btStop->isEnabled());
     QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
