@@ -419,7 +419,15 @@ Lock::Lock(const QString& logName, int waitMs, const QString& failureText, Purpo
     const mode_t mode = logExists ? ((logStat.st_mode & 0777) | 0600) : 0666;
     QString reason;
     int error = 0;
-    for (int attempt = 0; m_fd < 0 && attempt < 3; ++attempt) {
+    if (purpose == Purpose::Load) {
+        // A load never creates the lock file: without one no save can be writing in place.
+        struct stat st = {};
+        m_fd = openRegular(path, O_RDONLY | O_NOFOLLOW, &reason, &st);
+        error = errno;
+        if (m_fd < 0 && error == ENOENT)
+            return;
+    }
+    for (int attempt = 0; m_fd < 0 && attempt < 3 && purpose == Purpose::Save; ++attempt) {
         m_fd = ::open(path.constData(),
             O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
         if (m_fd >= 0) {
