@@ -91,7 +91,9 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
     , m_soundPlayer(m_services.sound)
     , m_countDown(m_services.clock, m_services.beeper)
     , m_counter(m_services.clock, m_services.screenSaver, m_options)
+    , m_reminderHold(m_services.fullScreen)
 {
+    m_counter.setIdleProbe(m_services.idle);
     m_counter.onDayLoaded = [this] { showDayTotal(); };
     m_counter.onRunningTotal = [this](const QString& text) { showRunningTotal(text); };
     m_counter.onSaved = [this] { repaintStatisticGrid(); };
@@ -726,6 +728,7 @@ void TformHourvane::TimerHourvaneTimer()
     if (RxTray && RxTray->isAnimated())
         RxTray->stepFrame();
     m_counter.Tick();
+    releaseHeldReminder();
 }
 
 bool TformHourvane::IsScreenSaverRunning() { return m_counter.IsScreenSaverRunning(); }

@@ -127,6 +127,9 @@ public:
     // --- Health reminders and the message popup -------------------------------------------
     void CheckReminders();
     void ShowMessagePopup(const QString& Text);
+    // A reminder held while another program's window was full screen comes once it may.
+    void releaseHeldReminder();
+    const ReminderHold& reminderHold() const { return m_reminderHold; }
 
     // --- Statistics -----------------------------------------------------------------------
     void btStatisticClick();
@@ -224,6 +227,11 @@ private:
     void showDayTotal();
     void showRunningTotal(const QString& text);
     void workStarted();
+    // The sound and popup of a reminder.
+    void fireReminder(Reminder reminder);
+    // The work area of the screen that holds the main window: the popup and the picker show
+    // there, not on the primary screen.
+    QRect ownWorkArea() const;
     // An error met while closing: to standard error, as nobody may be kept waiting then.
     static void closeError(const QString& message);
     Options m_options;
@@ -231,6 +239,7 @@ private:
     SoundFilePlayer m_soundPlayer;
     CountDown m_countDown;
     WorkingTimeCounter m_counter;
+    ReminderHold m_reminderHold;
     std::unique_ptr<TformOptions> m_optionsDialog;
     std::unique_ptr<TformInputStrings> m_picker;
     std::unique_ptr<TFormMessage> m_popup;

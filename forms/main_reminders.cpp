@@ -8,19 +8,31 @@
 #include "forms/messg.h"
 #include "forms/options.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 void TformHourvane::CheckReminders()
 {
     // No reminder while the user edits options that are not applied yet.
     if (formOptions && formOptions->holdsUnappliedChanges())
         return;
 
+    const Reminder due
+        = m_reminderHold.due(hv::reminderToFire(m_counter.RunningTotal(),
+                                 m_counter.SecondsSinceSave(), m_options.reminders()),
+            m_options.value(Option::cbHoldInFullScreen));
+    fireReminder(due);
+}
+
+void TformHourvane::releaseHeldReminder()
+{
+    // Asks the desktop only while a reminder waits; counting may have stopped meanwhile (no
+    // input during a film is an idle pause), the reminder still comes.
+    fireReminder(m_reminderHold.release(m_options.value(Option::cbHoldInFullScreen)));
+}
+
+void TformHourvane::fireReminder(Reminder reminder)
+{
     QString sound;
     QString message;
-    switch (hv::reminderToFire(
-        m_counter.RunningTotal(), m_counter.SecondsSinceSave(), m_options.reminders())) {
+    switch (reminder) {
     case Reminder::None:
         return;
     case Reminder::Break:
@@ -42,7 +54,11 @@ void TformHourvane::ShowMessagePopup(const QString& Text)
 {
     const QDateTime now = services().clock->now();
     const QString caption = QStringLiteral("Hourvane ") + hv::timeText(hv::toDateTime(now));
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    messagePopup()->ShowMessage(Text, caption, area);
+    messagePopup()->ShowMessage(Text, caption, ownWorkArea());
+}
+
+QRect TformHourvane::ownWorkArea() const
+{
+    // Hidden in the tray, the window keeps the place it had, and so its screen.
+    return workAreaAt(geometry().center());
 }

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void trayTipWhileCounting();
     void screenSaverPauseAndResume();
     void screenSaverOptionOff();
+    void idlePauseShowsAsStopped();
     void failedSaveOnTick();
     void tickGoesOnBehindErrorBox();
     void failedSaveAtStop();
@@ -318,6 +319,44 @@ void TestMainCounting::screenSaverPauseAndResume()
     QCOMPARE(shown(), QStringLiteral("00:00:10"));
     run(5);
     QCOMPARE(shown(), QStringLiteral("00:00:15"));
+}
+
+// What a user sees of the idle pause: the total at the last input, the controls and the tray
+// of a stopped count; the first input counts on from that total.
+void TestMainCounting::idlePauseShowsAsStopped()
+{
+    setOption(QStringLiteral("cbPauseIdle_Checked"), QStringLiteral("True"));
+    setOption(QStringLiteral("edPauseIdle_Value"), QStringLiteral("1"));
+    create(QDateTime(Day1, QTime(9, 0)));
+    FakeIdleProbe idle(clock.get());
+    w->counter().setIdleProbe(&idle);
+    idle.input();
+    startUp();
+    w->btStartClick();
+    run(10);
+    idle.input();
+    QVERIFY(tray.animated);
+    run(59);
+    QVERIFY(counting());
+    QCOMPARE(shown(), QStringLiteral("00:01:09"));
+    run(1); // a minute without input
+    QVERIFY(!counting());
+    QVERIFY(w->counter().PausedByIdle());
+    QCOMPARE(shown(), QStringLiteral("00:00:10"));
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
+    QVERIFY(!tray.animated);
+    QVERIFY(w->btStart->isEnabled());
+    QVERIFY(!w->btStop->isEnabled());
+    run(600);
+    QCOMPARE(shown(), QStringLiteral("00:00:10"));
+    idle.input();
+    run(5);
+    QVERIFY(counting());
+    QVERIFY(tray.animated);
+    // Counted from the input on; the display shows whole seconds since the resuming tick.
+    tick();
+    QCOMPARE(shown(), QStringLiteral("00:00:15"));
+    QVERIFY(errors.isEmpty());
 }
 
 void TestMainCounting::screenSaverOptionOff()
