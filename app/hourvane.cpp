@@ -12,7 +12,9 @@
 #include "forms/maincontrol.h"
 #include "platform/autostart_xdg.h"
 #include "platform/dbuscontrol.h"
+#include "platform/fullscreenwatch_x11.h"
 #include "platform/helpviewer.h"
+#include "platform/idleprobe_x11.h"
 #include "platform/logonname_posix.h"
 #include "platform/qsettingsstore.h"
 #include "platform/screensaverprobe_x11.h"
@@ -174,6 +176,8 @@ int main(int argc, char** argv)
 
     SystemClock clock;
     X11ScreenSaverProbe screenSaver;
+    X11IdleProbe idle;
+    X11FullScreenWatch fullScreen;
     SoundModule soundModule(SoundModule::defaultFolders());
     ModuleSoundPlayer sound(soundModule);
     QtTrayIcon tray;
@@ -187,6 +191,8 @@ int main(int argc, char** argv)
     Services services;
     services.clock = &clock;
     services.screenSaver = &screenSaver;
+    services.idle = &idle;
+    services.fullScreen = &fullScreen;
     services.sound = &sound;
     services.tray = &tray;
     services.settings = &settings;

@@ -1,9 +1,9 @@
 #pragma once
 
-// The fifteen options of the Options dialog as typed values. Each option has a typed key
+// The options of the Options dialog as typed values. Each option has a typed key
 // named after its control (Option::edSaveTime is an OptionKey<int>), so that a misspelt key
 // or a value of the wrong type does not compile. Stored names, defaults and ranges come from
-// the one settings table (core/settings.cpp), whose first fifteen rows these keys index.
+// the one settings table (core/settings.cpp), whose first rows these keys index.
 
 #include "core/reminders.h"
 #include "core/settings.h"
@@ -36,7 +36,10 @@ inline constexpr OptionKey<QString> edRemindEverySound { 11 };
 inline constexpr OptionKey<QString> edRemindEveryMessage { 12 };
 inline constexpr OptionKey<QString> edRemindDoneSound { 13 };
 inline constexpr OptionKey<QString> edRemindDoneMessage { 14 };
-inline constexpr int Count = 15;
+inline constexpr OptionKey<bool> cbPauseIdle { 15 };
+inline constexpr OptionKey<int> edPauseIdle { 16 }; // minutes without input before the pause
+inline constexpr OptionKey<bool> cbHoldInFullScreen { 17 };
+inline constexpr int Count = 18;
 } // namespace Option
 
 // The row of the settings table that defines an option.
@@ -91,7 +94,7 @@ public:
     // Reads each stored option; a missing or unreadable value leaves the option as it is.
     // Returns whether any option changed.
     bool RestoreStorage();
-    // Writes all fifteen options, then the auto-start entry. Throws HvError on a failed
+    // Writes all the options, then the auto-start entry. Throws HvError on a failed
     // write; values written before it stay written and the auto-start entry is not updated.
     void SaveStorage();
 

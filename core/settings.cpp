@@ -63,7 +63,7 @@ SettingDef listSetting(const char* property, const QString& section, StorageId s
     return d;
 }
 
-// The fifteen options come first, each made with its typed key, which must name its row.
+// The options come first, each made with its typed key, which must name its row.
 template <typename Key> void addOption(std::vector<SettingDef>& table, Key key, SettingDef def)
 {
     if (key.index != int(table.size()))
@@ -109,6 +109,11 @@ std::vector<SettingDef> buildTable()
     addOption(table, Option::edRemindDoneMessage,
         textSetting("edRemindDoneMessage.Text", opt, O,
             QStringLiteral("You have worked enough. Take a rest for today")));
+    addOption(table, Option::cbPauseIdle, boolSetting("cbPauseIdle.Checked", opt, O, false));
+    addOption(
+        table, Option::edPauseIdle, spinSetting("edPauseIdle.Value", opt, O, 5, { 1, 600, 1 }));
+    addOption(table, Option::cbHoldInFullScreen,
+        boolSetting("cbHoldInFullScreen.Checked", opt, O, false));
     if (int(table.size()) != Option::Count)
         throw std::logic_error("the options table has a row without a key");
     table.insert(table.end(),

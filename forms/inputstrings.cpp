@@ -9,11 +9,13 @@
 #include "forms/pictures.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QToolButton>
 #include <QWindow>
 
@@ -173,10 +175,15 @@ QPoint TformInputStrings::framePlace(const QSize& outer) const
     const QRect a = anchor->frameGeometry();
     int top = a.top() + a.height() - outer.height() - CornerGap;
     int left = a.left() + a.width() - outer.width() - CornerGap;
-    if (top < 0)
-        top = 0;
-    if (left < 0)
-        left = 0;
+    // Within the work area of the screen that holds the main window, not the primary one.
+    const QScreen* screen = QGuiApplication::screenAt(a.center());
+    if (!screen)
+        screen = anchor->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, a.right(), a.bottom());
+    if (top < area.top())
+        top = area.top();
+    if (left < area.left())
+        left = area.left();
     return QPoint(left, top);
 }
 

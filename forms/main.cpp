@@ -252,6 +252,8 @@ void TformHourvane::connectPanels()
         if (m_options.value(Option::cbAutoHide))
             mnHideClick();
     };
+    // Hidden in the tray, the window keeps the place it had, and so its screen.
+    m_workingTime->ownWorkArea = [this] { return workAreaAt(geometry().center()); };
     m_workingTime->onRunningTotal = [this](const QString& text) {
         // While the count-down runs, it sets the tip.
         if (!m_countDown->countDown().CountDownRunning())
@@ -386,12 +388,29 @@ void TformHourvane::closeError(const QString& message)
     std::fprintf(stderr, "hourvane: %s\n", qPrintable(withFullStop(message)));
 }
 
+namespace {
+// Where installed software lives: a copy there keeps the users' data out of it even when it
+// could write there (as root), so that removing the package removes all of its files.
+bool isSystemFolder(const QString& folder)
+{
+    QString path = QFileInfo(folder).canonicalFilePath();
+    if (path.isEmpty())
+        path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (const char* system : { "/usr", "/opt", "/bin", "/sbin", "/lib", "/lib64" }) {
+        const QLatin1String prefix(system);
+        if (path == prefix || path.startsWith(prefix + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 QString TformHourvane::timeLogPathFor(const QString& executablePath)
 {
     const QString folder = QFileInfo(executablePath).absolutePath();
-    if (!executablePath.isEmpty() && QFileInfo(folder).isWritable())
+    if (!executablePath.isEmpty() && QFileInfo(folder).isWritable() && !isSystemFolder(folder))
         return QDir(folder).filePath(LogFileBaseName);
-    // An installed executable sits in a folder its users cannot write.
+    // An installed executable sits in a folder its users cannot write, or should not.
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     data += QStringLiteral("/Quorvent/Hourvane");
     QDir().mkpath(data);
@@ -553,6 +572,7 @@ void TformHourvane::TimerHourvaneTimer()
     if (RxTray && RxTray->isAnimated())
         RxTray->stepFrame();
     m_workingTime->counter().Tick();
+    m_workingTime->releaseHeldReminder();
 }
 
 // ---- Events --------------------------------------------------------------------------------

@@ -69,9 +69,10 @@ void MainWindowControl::runPendingStart()
 void MainWindowControl::stop()
 {
     WorkingTimeCounter& counter = m_window->workingTime().counter();
-    if (counter.PausedBySaver() && !counter.WorkRunning()) {
+    if ((counter.PausedBySaver() || counter.PausedByIdle()) && !counter.WorkRunning()) {
         // Paused, the window's Stop is disabled, and counting would go on when the screen
-        // saver ends. A Stop asked for now means stopped: the pause's save is done already.
+        // saver ends or input comes. A Stop asked for now means stopped: the pause's save is done
+        // already.
         counter.reset();
         if (onStatusChanged)
             onStatusChanged();
@@ -92,7 +93,8 @@ WorkControl::Status MainWindowControl::status() const
         status.todaySeconds = Statistics::wholeSeconds(counter.RunningTotal());
         return status;
     }
-    status.state = counter.PausedBySaver() ? State::Paused : State::Stopped;
+    status.state
+        = counter.PausedBySaver() || counter.PausedByIdle() ? State::Paused : State::Stopped;
     if (status.user.isEmpty() || !m_window->services().clock)
         return status;
     // Stopped: the day's line as this copy last wrote or read it.

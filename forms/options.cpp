@@ -231,6 +231,13 @@ TformOptions::TformOptions(
         GroupBox1, "edSaveTime", QRect(qMax(130, Label1->geometry().right() + 4), 165, 46, 21));
     Label2 = label(
         GroupBox1, "Label2", QStringLiteral("min."), edSaveTime->geometry().right() + 3, 170);
+    cbPauseIdle = checkBox(GroupBox1, "cbPauseIdle", QStringLiteral("Pause when idle for"),
+        QRect(10, 204, 116, 17),
+        QStringLiteral("Time without keyboard or mouse input is not counted"));
+    edPauseIdle = spin(GroupBox1, "edPauseIdle",
+        QRect(qMax(130, cbPauseIdle->geometry().right() + 4), 200, 46, 21));
+    lPauseIdleMinutes = label(GroupBox1, "lPauseIdleMinutes", QStringLiteral("minutes"),
+        edPauseIdle->geometry().right() + 3, 205);
     Notebook->addWidget(pageGeneral);
 
     auto* pageShedule = new QWidget(Notebook);
@@ -254,6 +261,10 @@ TformOptions::TformOptions(
         GroupBox2, "btPlay", Pictures::play(), QRect(296, 93, 19, 21), QStringLiteral("Play"));
     btStop = toolButton(
         GroupBox2, "btStop", Pictures::stopSound(), QRect(315, 93, 18, 21), QStringLiteral("Stop"));
+    cbHoldInFullScreen = checkBox(GroupBox2, "cbHoldInFullScreen",
+        QStringLiteral("Hold reminders while a full-screen window is active"),
+        QRect(10, 131, 290, 17),
+        QStringLiteral("A reminder waits until a presentation, film or game leaves full screen"));
     cbRemindDone = checkBox(GroupBox2, "cbRemindDone",
         QStringLiteral("Remind me not to work more than"), QRect(10, 165, 181, 17),
         QStringLiteral("When you work more then specified value you will receive warning message"));
@@ -405,6 +416,7 @@ TformOptions::TformOptions(
     spinRange(edRemindDone, Option::edRemindDone);
     spinRange(edRemindDoneAgain, Option::edRemindDoneAgain);
     spinRange(edRemindEvery, Option::edRemindEvery);
+    spinRange(edPauseIdle, Option::edPauseIdle);
     loadControls();
     for (QLineEdit* e : std::initializer_list<QLineEdit*> {
              edRemindEverySound, edRemindEveryMessage, edRemindDoneSound, edRemindDoneMessage })
@@ -449,6 +461,9 @@ TformOptions::TformOptions(
     onText(edRemindEveryMessage, Option::edRemindEveryMessage);
     onText(edRemindDoneSound, Option::edRemindDoneSound);
     onText(edRemindDoneMessage, Option::edRemindDoneMessage);
+    onCheck(cbPauseIdle, Option::cbPauseIdle);
+    onSpin(edPauseIdle, Option::edPauseIdle);
+    onCheck(cbHoldInFullScreen, Option::cbHoldInFullScreen);
     connect(ListView, &QListWidget::currentRowChanged, this,
         [this](int row) { runGuarded([this, row] { ListViewChange(row); }); });
     connect(btApply, &QPushButton::clicked, this, guarded([this] { btApplyClick(); }));
@@ -484,6 +499,9 @@ void TformOptions::loadControls()
     edRemindDone->setValue(o.value(Option::edRemindDone));
     edRemindDoneAgain->setValue(o.value(Option::edRemindDoneAgain));
     edRemindEvery->setValue(o.value(Option::edRemindEvery));
+    cbPauseIdle->setChecked(o.value(Option::cbPauseIdle));
+    edPauseIdle->setValue(o.value(Option::edPauseIdle));
+    cbHoldInFullScreen->setChecked(o.value(Option::cbHoldInFullScreen));
     // An unchanged text raises no change.
     const auto setText = [](QLineEdit* e, const QString& text) {
         if (e->text() != text)
@@ -539,6 +557,7 @@ void TformOptions::updateEnabling()
     edRemindDoneSound->setEnabled(done);
     cbRemindDoneAgain->setEnabled(done);
     edRemindDoneAgain->setEnabled(done && cbRemindDoneAgain->isChecked());
+    edPauseIdle->setEnabled(cbPauseIdle->isChecked());
 }
 
 void TformOptions::btApplyClick()

@@ -37,7 +37,9 @@ WorkingTimePanel::WorkingTimePanel(const Services& services, Options& options,
     , m_soundPlayer(player)
     , m_forms(forms)
     , m_counter(services.clock, services.screenSaver, options)
+    , m_reminderHold(services.fullScreen)
 {
+    m_counter.setIdleProbe(services.idle);
     setObjectName(QStringLiteral("pFormHourvane"));
     setHelpContext(this, HelpContext::WorkingTime);
     m_counter.onDayLoaded = [this] { showDayTotal(); };
@@ -230,10 +232,25 @@ void WorkingTimePanel::CheckReminders()
     if (m_forms.builtOptions() && m_forms.builtOptions()->holdsUnappliedChanges())
         return;
 
+    const Reminder due
+        = m_reminderHold.due(hv::reminderToFire(m_counter.RunningTotal(),
+                                 m_counter.SecondsSinceSave(), m_options.reminders()),
+            m_options.value(Option::cbHoldInFullScreen));
+    fireReminder(due);
+}
+
+void WorkingTimePanel::releaseHeldReminder()
+{
+    // Asks the desktop only while a reminder waits; counting may have stopped meanwhile (no
+    // input during a film is an idle pause), the reminder still comes.
+    fireReminder(m_reminderHold.release(m_options.value(Option::cbHoldInFullScreen)));
+}
+
+void WorkingTimePanel::fireReminder(Reminder reminder)
+{
     QString sound;
     QString message;
-    switch (hv::reminderToFire(
-        m_counter.RunningTotal(), m_counter.SecondsSinceSave(), m_options.reminders())) {
+    switch (reminder) {
     case Reminder::None:
         return;
     case Reminder::Break:
@@ -255,8 +272,11 @@ void WorkingTimePanel::ShowMessagePopup(const QString& Text)
 {
     const QDateTime now = m_services.clock->now();
     const QString caption = QStringLiteral("Hourvane ") + hv::timeText(hv::toDateTime(now));
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    QRect area = ownWorkArea ? ownWorkArea() : QRect();
+    if (area.isEmpty()) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    }
     m_forms.messagePopup()->ShowMessage(Text, caption, area);
 }
 

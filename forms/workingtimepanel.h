@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reminders.h"
 #include "core/workingtime.h"
 
 #include <QWidget>
@@ -33,6 +34,9 @@ public:
     std::function<void()> onStarted;
     // The running total was shown (once a second while counting).
     std::function<void(const QString& text)> onRunningTotal;
+    // The work area of the screen that holds the main window: the popup shows there, not on
+    // the primary screen.
+    std::function<QRect()> ownWorkArea;
 
     WorkingTimeCounter& counter() { return m_counter; }
     const WorkingTimeCounter& counter() const { return m_counter; }
@@ -54,6 +58,9 @@ public:
     void btOptionsClick();
     void CheckReminders();
     void ShowMessagePopup(const QString& Text);
+    // A reminder held while another program's window was full screen comes once it may.
+    void releaseHeldReminder();
+    const ReminderHold& reminderHold() const { return m_reminderHold; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,12 +72,15 @@ private:
     void workStarted();
     // Asks an open statistics window to repaint its calendar; its errors are ignored.
     void repaintStatisticGrid();
+    // The sound and popup of a reminder.
+    void fireReminder(Reminder reminder);
 
     const Services& m_services;
     Options& m_options;
     SoundFilePlayer& m_soundPlayer;
     FormSet& m_forms;
     WorkingTimeCounter m_counter;
+    ReminderHold m_reminderHold;
 
     QLabel* imSelectUser = nullptr;
     TCatEdit97* edUser = nullptr;

@@ -298,6 +298,15 @@ hv_click() {
     xdotool mousemove --window "$id" "$x" "$y" click "$button"
 }
 
+# The day total stored for user $1 in the time log, in seconds; fails while there is none.
+hv_stored_seconds() {
+    local value h m s
+    value=$(tr -d '\r' <"$(hv_timelog)" 2>/dev/null | grep "^$1 " | head -n1 | cut -d= -f2)
+    [ -n "$value" ] || return 1
+    IFS=: read -r h m s <<<"$value"
+    echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
+}
+
 # The time log beside the executable.
 hv_timelog() {
     echo "$HV_APP_DIR/hourvane.txt"

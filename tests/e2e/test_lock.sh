@@ -26,13 +26,7 @@ session() {
         /org/freedesktop/login1/session/_31 "org.freedesktop.login1.Session.$1" "${@:2}" >/dev/null ||
         hv_fail "logind did not answer $1"
 }
-stored_seconds() {
-    local value
-    value=$(tr -d '\r' <"$(hv_timelog)" 2>/dev/null | grep "^$user " | head -n1 | cut -d= -f2)
-    [ -n "$value" ] || return 1
-    IFS=: read -r h m s <<<"$value"
-    echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
-}
+stored_seconds() { hv_stored_seconds "$user"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 start() { hv_click "$win" 29 48; }
 stop() { hv_click "$win" 83 48; }

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void trayTipWhileCounting();
     void screenSaverPauseAndResume();
     void screenSaverOptionOff();
+    void idlePauseShowsAsStopped();
     void failedSaveOnTick();
     void tickGoesOnBehindErrorBox();
     void failedSaveAtStop();
@@ -189,7 +190,8 @@ void TestMainCounting::unreadableLogAtStartUp()
     setOption(QStringLiteral("mnServiceCountDown_Checked"), QStringLiteral("True"));
     startUp();
     QCOMPARE(errors,
-        QStringList(QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"))));
+        QStringList(QStringLiteral("Cannot open file %1: Is a directory.")
+                        .arg(dir->filePath("hourvane.txt"))));
     QVERIFY(!counting()); // no auto start
     QCOMPARE(shown(), QStringLiteral("00:00:00"));
     QVERIFY(work()->isVisible()); // the stored service was not selected
@@ -320,6 +322,44 @@ void TestMainCounting::screenSaverPauseAndResume()
     QCOMPARE(shown(), QStringLiteral("00:00:15"));
 }
 
+// What a user sees of the idle pause: the total at the last input, the controls and the tray
+// of a stopped count; the first input counts on from that total.
+void TestMainCounting::idlePauseShowsAsStopped()
+{
+    setOption(QStringLiteral("cbPauseIdle_Checked"), QStringLiteral("True"));
+    setOption(QStringLiteral("edPauseIdle_Value"), QStringLiteral("1"));
+    create(QDateTime(Day1, QTime(9, 0)));
+    FakeIdleProbe idle(clock.get());
+    work()->counter().setIdleProbe(&idle);
+    idle.input();
+    startUp();
+    work()->btStartClick();
+    run(10);
+    idle.input();
+    QVERIFY(tray.animated);
+    run(59);
+    QVERIFY(counting());
+    QCOMPARE(shown(), QStringLiteral("00:01:09"));
+    run(1); // a minute without input
+    QVERIFY(!counting());
+    QVERIFY(work()->counter().PausedByIdle());
+    QCOMPARE(shown(), QStringLiteral("00:00:10"));
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
+    QVERIFY(!tray.animated);
+    QVERIFY(find<QPushButton>("btStart")->isEnabled());
+    QVERIFY(!find<QPushButton>("btStop")->isEnabled());
+    run(600);
+    QCOMPARE(shown(), QStringLiteral("00:00:10"));
+    idle.input();
+    run(5);
+    QVERIFY(counting());
+    QVERIFY(tray.animated);
+    // Counted from the input on; the display shows whole seconds since the resuming tick.
+    tick();
+    QCOMPARE(shown(), QStringLiteral("00:00:15"));
+    QVERIFY(errors.isEmpty());
+}
+
 void TestMainCounting::screenSaverOptionOff()
 {
     setOption(QStringLiteral("cbPauseScreenSaver_Checked"), QStringLiteral("False"));
@@ -345,8 +385,8 @@ void TestMainCounting::failedSaveOnTick()
     run(30);
     // A folder in the log's place: the save can neither read nor replace it.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
-    const QString cannotSave
-        = QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"));
+    const QString cannotSave = QStringLiteral("Cannot create file %1: Is a directory.")
+                                   .arg(dir->filePath("hourvane.txt"));
     timerTicks(30); // the first automatic save, at one minute
     QCOMPARE(errorBoxTexts(), QStringList(cannotSave));
     QVERIFY(errors.isEmpty()); // no modal box: it would have stopped the timer
@@ -425,7 +465,8 @@ void TestMainCounting::failedSaveAtStop()
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
     find<QPushButton>("btStop")->click();
     QCOMPARE(errors,
-        QStringList(QStringLiteral("Cannot open file %1.").arg(dir->filePath("hourvane.txt"))));
+        QStringList(QStringLiteral("Cannot create file %1: Is a directory.")
+                        .arg(dir->filePath("hourvane.txt"))));
     QVERIFY(counting());
     QVERIFY(find<QPushButton>("btStop")->isEnabled());
     QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));

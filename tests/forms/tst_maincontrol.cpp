@@ -31,6 +31,7 @@ private Q_SLOTS:
     void startWaitsForFirstActivation();
     void statusOfEachState();
     void changesAreAnnounced();
+    void idlePauseIsAPause();
 
 private:
     void startUp()
@@ -194,6 +195,38 @@ void TestMainControl::changesAreAnnounced()
     control->stop();
     QVERIFY(seen.size() > before);
     QCOMPARE(seen.last(), WorkControl::State::Stopped);
+}
+
+// A minute without input pauses counting: scripts and panels see a pause, announced.
+void TestMainControl::idlePauseIsAPause()
+{
+    setOption(QStringLiteral("cbPauseIdle_Checked"), QStringLiteral("True"));
+    setOption(QStringLiteral("edPauseIdle_Value"), QStringLiteral("1"));
+    startUp();
+    FakeIdleProbe idle(clock.get());
+    idle.input();
+    work()->counter().setIdleProbe(&idle);
+    QList<WorkControl::State> seen;
+    control->onStatusChanged = [&] { seen.append(control->status().state); };
+    control->start(QString());
+    tick(20);
+    idle.input();
+    tick(120);
+    QCOMPARE(control->status().state, WorkControl::State::Paused);
+    QCOMPARE(control->status().todaySeconds, qint64(10));
+    QCOMPARE(seen.last(), WorkControl::State::Paused);
+    idle.input();
+    tick(1);
+    QCOMPARE(control->status().state, WorkControl::State::Counting);
+    QCOMPARE(seen.last(), WorkControl::State::Counting);
+    // A Stop from outside during the pause ends it: input no longer starts counting.
+    tick(120);
+    QCOMPARE(control->status().state, WorkControl::State::Paused);
+    control->stop();
+    QCOMPARE(control->status().state, WorkControl::State::Stopped);
+    idle.input();
+    tick(2);
+    QVERIFY(!counting());
 }
 
 QTEST_MAIN(TestMainControl)
