@@ -47,12 +47,33 @@ hv_cleanup() {
 }
 trap hv_cleanup EXIT
 
+# Time for spans and deadlines comes from the clock since boot, as the program's counting does
+# from the monotonic clock: bash's SECONDS and `date` follow the wall clock, which time
+# synchronisation may step by many seconds in the middle of a test.
+# hv_clock: HV_NOW_MS is set to that clock, in milliseconds (no subshell).
+hv_clock() {
+    local up
+    read -r up _ </proc/uptime
+    HV_NOW_MS=$((10#${up%.*} * 1000 + 10#${up#*.} * 10))
+}
+# hv_now_ms, hv_now: that clock in milliseconds and in whole seconds, printed.
+hv_now_ms() {
+    hv_clock
+    echo "$HV_NOW_MS"
+}
+hv_now() {
+    hv_clock
+    echo $((HV_NOW_MS / 1000))
+}
+
 # wait_for SECONDS CMD...: runs CMD every 0.1 s until it succeeds or the deadline passes.
 wait_for() {
-    local deadline=$((SECONDS + $1))
+    hv_clock
+    local deadline=$((HV_NOW_MS + $1 * 1000))
     shift
     while ! "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $deadline ] && return 1
+        hv_clock
+        [ "$HV_NOW_MS" -ge $deadline ] && return 1
         sleep 0.1
     done
     return 0
