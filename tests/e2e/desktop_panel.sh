@@ -85,8 +85,6 @@ XML
     run_logged wm xfwm4 --compositor=off
     wait_for 20 hv_wm_running || hv_fail "xfwm4 did not start: $(tail -n 5 "$HV_TMP/wm.log")"
     run_logged panel xfce4-panel
-    # Xfce's tray button bears no name; it is the only button the panel shows.
-    item_name=
     ;;
 lxqt)
     mkdir -p "$XDG_CONFIG_HOME/lxqt"
@@ -113,7 +111,6 @@ CONF
     run_logged wm openbox --sm-disable
     wait_for 20 hv_wm_running || hv_fail "openbox did not start: $(tail -n 5 "$HV_TMP/wm.log")"
     run_logged panel lxqt-panel
-    item_name=Hourvane
     ;;
 mate)
     # The panel's settings from a key file in the temporary HOME instead of dconf: one panel at
@@ -145,7 +142,6 @@ CONF
     wait_for 10 on_bus org.mate.panel.applet.NotificationAreaAppletFactory ||
         hv_fail "the notification area applet did not start: $(tail -n 5 "$HV_TMP/applet.log")"
     run_logged panel mate-panel
-    item_name=Hourvane
     ;;
 esac
 panel=${HV_PIDS[-1]}
@@ -179,11 +175,25 @@ registered() {
 }
 wait_for 10 registered || hv_fail "the program's item is not registered with the panel"
 
-# The item's button in the panel, as the panel shows it on the accessibility bus.
-item_place() { timeout 10 /usr/bin/python3 "$here/atspi_find.py" "$panel" "push button" "$item_name"; }
-wait_for 20 item_place || hv_fail "the panel shows no button for the item: $(timeout 10 /usr/bin/python3 \
+# The item's place in the panel. LXQt and MATE show its button, named after the program, on
+# the accessibility bus. Xfce's button bears no name, and the panel does not always show its
+# tray plugin there (the plugin runs in a process of its own): the plugin's window, which
+# holds the program's item alone, is its place.
+atspi_place() { timeout 10 /usr/bin/python3 "$here/atspi_find.py" "$panel" "push button" Hourvane; }
+plugin_place() {
+    local child id
+    for child in $(pgrep -P "$panel"); do
+        for id in $(xdotool search --all --pid "$child" --onlyvisible 2>/dev/null); do
+            hv_geometry "$id"
+        done
+    done | awk '$3 >= 16 && $4 >= 16 { print; found = 1 } END { exit !found }'
+}
+item_place() {
+    if [ "$desktop" = xfce ]; then plugin_place; else atspi_place; fi
+}
+wait_for 20 item_place || hv_fail "no place for the item in the panel: $(timeout 10 /usr/bin/python3 \
     "$here/atspi_find.py" "$panel" -)"
-[ "$(item_place | wc -l)" = 1 ] || hv_fail "more than one button in the panel: $(item_place)"
+[ "$(item_place | wc -l)" = 1 ] || hv_fail "more than one place for the item in the panel: $(item_place)"
 read -r bx by bw bh <<<"$(item_place)"
 click() { xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click "$@"; }
 
