@@ -22,6 +22,7 @@
 #include "platform/soundmodule.h"
 #include "platform/systemclock.h"
 #include "platform/traysystem.h"
+#include "translations/languages.h"
 
 #include <QDBusConnection>
 #include <QPointer>
@@ -132,6 +133,9 @@ int main(int argc, char** argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     Application app(argc, argv);
+    // The texts follow the system's language; dates, times and the time log's day keys keep
+    // following its regional formats.
+    Languages::install(app);
     const QString executablePath = QCoreApplication::applicationFilePath();
 
     // The single-instance guard: the session bus's name where there is a bus (nobody else
