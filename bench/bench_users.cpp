@@ -8,6 +8,7 @@
 //   bench_users            full run: 10,000 / 100,000 / 1,000,000 lines
 //   bench_users --smoke    2,000 lines (CTest)
 // The order follows the locale (LANG / LC_ALL); the C locale compares code units.
+#include "core/stringholder.h"
 #include "core/timelog.h"
 
 #include <QCoreApplication>

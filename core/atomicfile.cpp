@@ -25,10 +25,12 @@ QString replacedFile(const QString& path)
 }
 
 // A fresh name beside the file; O_EXCL makes it ours alone.
-QByteArray temporaryName(const QByteArray& file)
+QByteArray temporaryName(const QByteArray& file, bool perProcess)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = file + ".XXXXXX";
+    QByteArray name = perProcess ? file + ".tmp." + QByteArray::number(qulonglong(::geteuid()))
+            + '.' + QByteArray::number(qlonglong(::getpid())) + ".XXXXXX"
+                                 : file + ".XXXXXX";
     for (qsizetype i = name.size() - 6; i < name.size(); ++i)
         name[i] = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
     return name;
@@ -80,6 +82,11 @@ int syncFolder(const QByteArray& folder)
 
 } // namespace
 
+QString temporaryFilePrefix(const QString& path)
+{
+    return path + QStringLiteral(".tmp.%1.").arg(qulonglong(::geteuid()));
+}
+
 QString withReason(const QString& text, const QString& reason)
 {
     return reason.isEmpty() ? text : text + QStringLiteral(": ") + reason;
@@ -97,6 +104,12 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes, const QString& failureText)
 {
+    writeFileAtomically(path, bytes, failureText, TemporaryNames::Plain);
+}
+
+void writeFileAtomically(
+    const QString& path, const QByteArray& bytes, const QString& failureText, TemporaryNames names)
+{
     const QString target = replacedFile(path);
     const QByteArray file = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
@@ -110,7 +123,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes, const QSt
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryName(file);
+        temporary = temporaryName(file, names == TemporaryNames::PerProcess);
         // Private until it has the old file's permissions; a new file gets the umask's.
         fd = ::open(
             temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);

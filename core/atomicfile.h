@@ -19,6 +19,15 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes, const QSt
 // The time log's text: "Cannot create file <path>".
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// The temporary file's name: "<path>.<6 letters or digits>", or with PerProcess
+// "<path>.tmp.<uid>.<pid>.<6 letters or digits>" after the user and process that write it, so
+// that a clean-up after a killed writer can tell its own files and whether their writer is
+// gone; temporaryFilePrefix() is then "<path>.tmp.<uid>.".
+enum class TemporaryNames { Plain, PerProcess };
+void writeFileAtomically(
+    const QString& path, const QByteArray& bytes, const QString& failureText, TemporaryNames names);
+QString temporaryFilePrefix(const QString& path);
+
 // The one form in which the program adds the system's reason to its own error text:
 // "<text>: <reason>", e.g. "Cannot create file /x/hourvane.txt: No space left on device".
 QString withSystemReason(const QString& text, int errorNumber);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/datetime.h"
-#include "core/timelog.h"
+#include "core/stringholder.h"
 
 #include <QDateTime>
 #include <QLocale>

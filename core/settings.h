@@ -98,6 +98,12 @@ inline const auto edRemindDoneSound
     = declareSetting<QString>(S::Options, "edRemindDoneSound.Text", QString());
 inline const auto edRemindDoneMessage = declareSetting<QString>(S::Options,
     "edRemindDoneMessage.Text", QStringLiteral("You have worked enough. Take a rest for today"));
+inline const auto cbPauseIdle = declareSetting<bool>(S::Options, "cbPauseIdle.Checked", false);
+// Minutes without input before the idle pause.
+inline const auto edPauseIdle
+    = declareSetting<int>(S::Options, "edPauseIdle.Value", 5, { 1, 600, 1 });
+inline const auto cbHoldInFullScreen
+    = declareSetting<bool>(S::Options, "cbHoldInFullScreen.Checked", false);
 } // namespace Option
 
 // The main window's settings (its placement values are not declared: only it has them).

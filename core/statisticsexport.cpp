@@ -98,6 +98,14 @@ QString decimalHours(TDateTime duration)
         .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString textCell(const QString& text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.at(0)))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
 QString csvField(const QString& text)
 {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
@@ -110,6 +118,7 @@ QString csvField(const QString& text)
 
 QByteArray csv(const Statistics::Recomputation& shown, const QString& user, const QLocale& locale)
 {
+    const QString userCell = textCell(user);
     QByteArray out;
     appendLine(out,
         { QStringLiteral("User"), QStringLiteral("Date"), QStringLiteral("Weekday"),
@@ -120,10 +129,10 @@ QByteArray csv(const Statistics::Recomputation& shown, const QString& user, cons
             total = durationText(day.time);
             hours = decimalHours(day.time);
         } else {
-            notCounted = day.value;
+            notCounted = textCell(day.value);
         }
         appendLine(out,
-            { user, day.date.toString(isoDate),
+            { userCell, day.date.toString(isoDate),
                 locale.dayName(day.date.dayOfWeek(), QLocale::ShortFormat), total, hours,
                 notCounted });
     }
@@ -145,12 +154,12 @@ QByteArray csv(const Statistics::Recomputation& shown, const QString& user, cons
                 total += shown.Days[k].time;
         }
         appendLine(out,
-            { user, dateRange(shown.Days[first].date, shown.Days[last].date),
+            { userCell, dateRange(shown.Days[first].date, shown.Days[last].date),
                 QStringLiteral("Week"), durationText(total), decimalHours(total), QString() });
     }
     if (n > 0) {
         appendLine(out,
-            { user, dateRange(shown.Days.front().date, shown.Days.back().date),
+            { userCell, dateRange(shown.Days.front().date, shown.Days.back().date),
                 QStringLiteral("Period"), durationText(shown.PeriodTotal),
                 decimalHours(shown.PeriodTotal), QString() });
     }

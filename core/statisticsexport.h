@@ -43,6 +43,11 @@ QByteArray csv(const Statistics::Recomputation& shown, const QString& user,
 QString durationText(TDateTime duration);
 // Hours with two decimals (a full stop), rounded half up from the whole seconds.
 QString decimalHours(TDateTime duration);
+// A text taken from the time log (a user name, a stored value) as a cell that a spreadsheet
+// shows as text: one that begins with "=", "+", "-", "@", a tab or a carriage return gets a
+// leading "'", so that opening the file never runs it as a formula. The values the program
+// computes (dates, totals, hours) never pass through here.
+QString textCell(const QString& text);
 // A field as RFC 4180 writes it: quoted, with quotes doubled, when it holds a comma, a quote
 // or a line break; as it is otherwise.
 QString csvField(const QString& text);

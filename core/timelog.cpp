@@ -1,13 +1,7 @@
 #include "core/timelog.h"
 
-#include "core/atomicfile.h"
 #include "core/hverror.h"
 
-#include <QCollator>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QHashFunctions>
 
 #include <algorithm>
@@ -15,11 +9,6 @@
 #include <cstring>
 #include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -143,171 +132,6 @@ QList<QByteArray> splitLines(
     return lines;
 }
 
-// The path given to system calls.
-QByteArray nativePath(const QString& fileName) { return QFile::encodeName(fileName); }
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// The file that a save replaces: the target of a link, whose folder holds the new file and
-// the lock, as for the copies that reach the log by its own path.
-QString realLogName(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    return info.isSymLink() ? info.symLinkTarget() : fileName;
-}
-
-// An exclusive lock on "<log>.lock", held while the object lives. flock locks belong to the
-// open file, so a crashed copy's lock goes with its process, and two logs in one process
-// exclude each other as two processes do; NFS maps them to fcntl locks.
-//
-// While a save writes, the lock file holds a mark. A copy killed in the middle of it leaves
-// the mark and maybe its temporary file ("<log>.XXXXXX", as the atomic writes name them);
-// the next copy that takes the lock removes that file.
-class LogLock
-{
-public:
-    LogLock(const QString& logName, int waitMs)
-        : m_logName(realLogName(logName))
-    {
-        const QString lockName = m_logName + QStringLiteral(".lock");
-        const QByteArray path = nativePath(lockName);
-        // The lock file takes the log's permissions, so whoever may write the log may also
-        // take its lock (a log shared by a group, for example); its owner keeps reading and
-        // writing it whatever the log's bits are then. Without a log, both get the umask's.
-        struct stat logStat = {};
-        const bool logExists = ::stat(nativePath(logName).constData(), &logStat) == 0;
-        const mode_t mode = logExists ? ((logStat.st_mode & 0777) | 0600) : 0666;
-        for (int attempt = 0; m_fd < 0 && attempt < 3; ++attempt) {
-            m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (m_fd >= 0) {
-                // The umask would narrow the log's bits; a failure only narrows who may share.
-                if (logExists)
-                    (void)::fchmod(m_fd, mode);
-                break;
-            }
-            if (errno != EEXIST)
-                break;
-            m_fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-            // A lock file of another user that only they may write: flock needs no more
-            // than read access on a local file system.
-            if (m_fd < 0 && errno == EACCES) {
-                m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-                m_readOnly = true;
-            }
-            // ENOENT: removed between the two opens; create it again.
-        }
-        if (m_fd < 0) {
-            throw HvError(QStringLiteral("Cannot create file %1: cannot open its lock file %2: %3")
-                              .arg(logName, lockName, systemReason(errno)));
-        }
-
-        QElapsedTimer waited;
-        waited.start();
-        // Short, uneven waits: a lock that is released for a moment only, between two saves
-        // of another copy, is still found.
-        unsigned sleepUs = 200;
-        unsigned jitter = unsigned(::getpid());
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            if (error == EINTR)
-                continue;
-            if (error != EWOULDBLOCK) {
-                ::close(m_fd);
-                throw HvError(QStringLiteral("Cannot create file %1: cannot lock %2: %3")
-                                  .arg(logName, lockName, systemReason(error)));
-            }
-            if (waited.elapsed() >= waitMs) {
-                ::close(m_fd);
-                throw HvError(QStringLiteral("Cannot create file %1: its lock file %2 stayed "
-                                             "locked by another program for %3 seconds")
-                                  .arg(logName, lockName)
-                                  .arg(waitMs / 1000.0));
-            }
-            jitter = jitter * 1103515245u + 12345u;
-            ::usleep(useconds_t(sleepUs + (jitter >> 16) % sleepUs));
-            sleepUs = std::min(sleepUs * 2, 2000u);
-        }
-        removeLeftovers();
-    }
-
-    ~LogLock()
-    {
-        if (m_marked)
-            writeMark(Idle);
-        ::close(m_fd); // releases the lock
-    }
-
-    LogLock(const LogLock&) = delete;
-    LogLock& operator=(const LogLock&) = delete;
-
-    // Marks the lock file until the lock goes: a save is writing. Its time is the mark's.
-    void markWriting()
-    {
-        if (!m_readOnly)
-            m_marked = writeMark(Writing);
-    }
-
-private:
-    // A mark left by a copy killed while it wrote: its temporary file is one named as the
-    // atomic writes name theirs, written after the mark and soon after it. A file of that
-    // name from any other time (a copy the user made, say) stays.
-    void removeLeftovers()
-    {
-        char mark[MarkSize];
-        struct stat lock = {};
-        if (::pread(m_fd, mark, MarkSize, 0) != MarkSize
-            || std::memcmp(mark, Writing, MarkSize) != 0 || ::fstat(m_fd, &lock) != 0)
-            return;
-        const QFileInfo log(m_logName);
-        const QDir folder = log.absoluteDir();
-        const QString prefix = log.fileName() + QLatin1Char('.');
-        const auto isTemporaryName = [&prefix](const QString& name) {
-            if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-                return false;
-            for (qsizetype i = prefix.size(); i < name.size(); ++i) {
-                const QChar c = name.at(i);
-                if (c.unicode() >= 0x80 || !c.isLetterOrNumber())
-                    return false;
-            }
-            return true;
-        };
-        const qint64 markedNs = nanoseconds(lock.st_mtim);
-        constexpr qint64 SaveNs = 60ll * 1000000000; // far longer than any save takes
-        for (const QString& name : folder.entryList({ prefix + QStringLiteral("??????") },
-                 QDir::Files | QDir::Hidden | QDir::System)) {
-            if (!isTemporaryName(name))
-                continue;
-            const QByteArray path = nativePath(folder.filePath(name));
-            struct stat st = {};
-            if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-                continue;
-            const qint64 writtenNs = nanoseconds(st.st_mtim);
-            if (writtenNs >= markedNs && writtenNs - markedNs <= SaveNs)
-                ::unlink(path.constData());
-        }
-        if (!m_readOnly)
-            writeMark(Idle);
-    }
-
-    // A mark that is not written leaves at most a temporary file of this copy unswept.
-    bool writeMark(const char* mark) { return ::pwrite(m_fd, mark, MarkSize, 0) == MarkSize; }
-
-    static qint64 nanoseconds(const timespec& t)
-    {
-        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-    }
-
-    // Overwritten in place: no truncation, which some file systems flush at the close.
-    static constexpr char Writing[] = "writing\n";
-    static constexpr char Idle[] = "idle   \n";
-    static constexpr ssize_t MarkSize = 8;
-
-    QString m_logName;
-    int m_fd = -1;
-    bool m_readOnly = false;
-    bool m_marked = false;
-};
-
 } // namespace
 
 int TimeLog::count() const { return int(m_lines.size()); }
@@ -394,58 +218,23 @@ void TimeLog::writeLine(const QString& key, const QString& value)
     }
 }
 
-TimeLog::FileStamp TimeLog::stampFrom(const struct stat& st)
-{
-    FileStamp stamp;
-    stamp.device = quint64(st.st_dev);
-    stamp.inode = quint64(st.st_ino);
-    stamp.size = qint64(st.st_size);
-    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    return stamp;
-}
-
-bool TimeLog::stampOf(const QString& fileName, FileStamp* stamp)
-{
-    struct stat st = {};
-    if (::stat(nativePath(fileName).constData(), &st) != 0)
-        return false;
-    *stamp = stampFrom(st);
-    return true;
-}
-
-// Reads the whole file and, unless stamp is null, its stamp, taken before the read, so that
-// a change during the read shows at the next comparison. Throws when the file exists but
-// cannot be read.
-QByteArray TimeLog::readFile(const QString& fileName, FileStamp* stamp)
-{
-    QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
-        throw HvError(QStringLiteral("Cannot open file %1").arg(fileName));
-    if (stamp) {
-        struct stat st = {};
-        // Size -1 equals no file's stamp.
-        *stamp = ::fstat(file.handle(), &st) == 0 ? stampFrom(st) : FileStamp();
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw HvError(QStringLiteral("Cannot open file %1").arg(fileName));
-    return data;
-}
-
 void TimeLog::load(const QString& fileName)
 {
-    FileStamp now;
-    if (!stampOf(fileName, &now)) {
-        if (!QFileInfo(fileName).isSymLink())
+    LogFile::Stamp now;
+    if (!LogFile::stampOf(fileName, &now)) {
+        if (!LogFile::isSymLink(fileName))
             return; // missing: the lines stay
     } else if (m_baseFile == fileName && now == m_baseStamp && !m_loadFailed) {
         return; // the lines are the file's already, with the unsaved writes over them
     }
+    const QString failureText = QStringLiteral("Cannot open file %1").arg(fileName);
     QByteArray data;
-    FileStamp stamp;
+    LogFile::Stamp stamp;
     try {
-        data = readFile(fileName, &stamp);
+        // Under the lock: a copy that rewrites the log in place is never seen half-way, and
+        // one killed doing so has its old bytes played back first.
+        const LogFile::Lock lock(fileName, LockWaitMs, failureText, LogFile::Lock::Purpose::Load);
+        data = LogFile::read(fileName, &stamp, failureText);
     } catch (const HvError&) {
         // The lines in memory do not stand for the file: keep any later save from
         // replacing the file's lines with them.
@@ -466,14 +255,17 @@ void TimeLog::load(const QString& fileName)
 
 void TimeLog::save(const QString& fileName)
 {
-    LogLock lock(fileName, LockWaitMs);
-    mergeFile(fileName);
+    const QString failureText = QStringLiteral("Cannot create file %1").arg(fileName);
+    // A link is followed only when the user running this copy made it: the file it ends at
+    // is the one read, locked and written.
+    const QString target = LogFile::writableTarget(fileName, failureText);
+    const LogFile::Lock lock(target, LockWaitMs, failureText);
+    mergeFile(fileName, target, failureText);
     const QByteArray data = bytes();
-    lock.markWriting();
-    ::writeFileAtomically(fileName, data); // also syncs the folder, so the rename lasts
+    LogFile::write(target, data);
     rebaseOnto(data);
     // Still under the lock: no other copy has changed the file since it was written.
-    if (stampOf(fileName, &m_baseStamp))
+    if (LogFile::stampOf(target, &m_baseStamp))
         m_baseFile = fileName;
     else
         forgetBase();
@@ -487,13 +279,13 @@ void TimeLog::save(const QString& fileName)
 // leaves the lines as they are: what was last loaded, with the writes since. Throws, with
 // the lines unchanged, when the file exists but cannot be read: writing without its lines
 // would drop what other copies stored.
-void TimeLog::mergeFile(const QString& fileName)
+void TimeLog::mergeFile(const QString& fileName, const QString& target, const QString& failureText)
 {
-    FileStamp now;
-    if (!stampOf(fileName, &now) && !QFileInfo(fileName).isSymLink())
+    LogFile::Stamp now;
+    if (!LogFile::stampOf(target, &now) && !LogFile::isSymLink(target))
         return;
-    FileStamp stamp;
-    QByteArray data = readFile(fileName, &stamp);
+    LogFile::Stamp stamp;
+    QByteArray data = LogFile::read(target, &stamp, failureText);
     // The bytes that the lines stand for, unchanged, hold the pending writes already: no need
     // to split and index them again. Compared by content, as a file rewritten within one tick
     // of the file system's clock may keep its times.
@@ -739,116 +531,4 @@ void TimeLog::indexLine(int index)
         return; // only the first line of a key is ever read or written
     m_index[pos] = Slot { quint32(hash >> 32), index };
     ++m_indexed;
-}
-
-// StringHolder ------------------------------------------------------------------------------
-
-namespace {
-
-// Locale-aware order of the case-folded texts; texts that collate alike but differ are
-// ordered by code point, so that only texts equal letter case aside compare equal.
-int compareFolded(const QString& a, const QString& b)
-{
-    const QString fa = a.toCaseFolded();
-    const QString fb = b.toCaseFolded();
-    if (fa == fb)
-        return 0;
-    const int c = QString::localeAwareCompare(fa, fb);
-    if (c != 0)
-        return c;
-    return fa < fb ? -1 : 1;
-}
-
-} // namespace
-
-bool StringHolder::add(const QString& text)
-{
-    const auto it = std::lower_bound(m_items.begin(), m_items.end(), text,
-        [](const QString& item, const QString& t) { return compareFolded(item, t) < 0; });
-    if (it != m_items.end() && compareFolded(*it, text) == 0)
-        return false;
-    m_items.insert(it, text);
-    return true;
-}
-
-bool StringHolder::contains(const QString& text) const
-{
-    const auto it = std::lower_bound(m_items.begin(), m_items.end(), text,
-        [](const QString& item, const QString& t) { return compareFolded(item, t) < 0; });
-    return it != m_items.end() && compareFolded(*it, text) == 0;
-}
-
-void StringHolder::setItems(const QStringList& items)
-{
-    // The result of adding the texts one by one, in O(n log n), each text folded once.
-    std::vector<QString> folded;
-    folded.reserve(size_t(items.size()));
-    for (const QString& item : items)
-        folded.push_back(item.toCaseFolded());
-
-    // First the folded texts' code-unit order, equal ones in the given order, so that the
-    // first of each is kept. The first four code units, packed into one integer, decide most
-    // comparisons without a look at the texts.
-    struct Record
-    {
-        quint64 prefix;
-        quint32 item;
-    };
-    std::vector<Record> order;
-    order.reserve(folded.size());
-    for (size_t i = 0; i < folded.size(); ++i) {
-        const QString& f = folded[i];
-        quint64 prefix = 0;
-        for (qsizetype k = 0; k < 4; ++k)
-            prefix = (prefix << 16) | (k < f.size() ? f.at(k).unicode() : 0);
-        order.push_back(Record { prefix, quint32(i) });
-    }
-    std::sort(order.begin(), order.end(), [&folded](const Record& a, const Record& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        const int c = QStringView(folded[a.item]).compare(QStringView(folded[b.item]));
-        return c != 0 ? c < 0 : a.item < b.item;
-    });
-    order.erase(std::unique(order.begin(), order.end(),
-                    [&folded](const Record& a, const Record& b) {
-                        return a.prefix == b.prefix && folded[a.item] == folded[b.item];
-                    }),
-        order.end());
-
-    // localeAwareCompare is the default locale's collator. The C locale compares code units:
-    // the order is final. Elsewhere it often is too (plain ASCII names, say), which one
-    // comparison per neighbour proves; otherwise one sort key per text replaces a collation
-    // per comparison. Texts that collate alike keep their code-unit order, as in
-    // compareFolded (sort keys also tie an empty text with one that collates as nothing).
-    const QCollator collator;
-    bool sorted = collator.locale().language() == QLocale::C;
-    if (!sorted) {
-        sorted = true;
-        for (size_t k = 1; k < order.size() && sorted; ++k)
-            sorted = collator.compare(folded[order[k - 1].item], folded[order[k].item]) <= 0;
-    }
-    if (!sorted) {
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(order.size());
-        for (const Record& r : order)
-            keys.push_back(collator.sortKey(folded[r.item]));
-        std::vector<quint32> rank(order.size());
-        for (size_t k = 0; k < rank.size(); ++k)
-            rank[k] = quint32(k);
-        std::sort(rank.begin(), rank.end(), [&keys](quint32 a, quint32 b) {
-            const int c = keys[a].compare(keys[b]);
-            return c != 0 ? c < 0 : a < b;
-        });
-        std::vector<Record> collated;
-        collated.reserve(order.size());
-        for (const quint32 k : rank)
-            collated.push_back(order[k]);
-        order = std::move(collated);
-    }
-
-    QStringList list;
-    list.reserve(qsizetype(order.size()));
-    for (const Record& r : order)
-        list.append(items.at(r.item));
-    m_items = std::move(list);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/logfile.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
-
-struct stat;
 
 // The time log in memory (`sl`): the lines of hourvane.txt in file order, one per user and
 // day ("<user> <date>=<total>"). Lines are kept as the file's bytes, so a line that is never
@@ -34,18 +34,20 @@ public:
     // stored yet (hasUnsavedWrites); a missing file leaves the lines unchanged. The file is
     // not read again while it stands as this log last loaded or saved it (same inode, size,
     // modification and change times).
-    // Throws HvError("Cannot open file <path>"), leaving the lines unchanged.
+    // The read takes the lock, as a save does (see LogFile::Lock), where the folder allows.
+    // Throws HvError("Cannot open file <path>: <reason>"), leaving the lines unchanged.
     void load(const QString& fileName);
     // Merges this log's writes into the file, as other running copies may have changed it
     // since: under an exclusive lock on "<path>.lock", reads the file as it stands, replays
     // the writes made since the last load or save onto its lines (latest value per key), and
-    // writes every line with CR LF atomically (writeFileAtomically: every step checked, the
-    // folder synced). Afterwards the lines are the file's. A missing file is written from the
-    // lines in memory: what was last loaded, with the writes since.
-    // Throws HvError("Cannot open file <path>") when the file exists but cannot be read, and
-    // HvError("Cannot create file <path>: <reason>") when the lock cannot be had within a few
-    // seconds or the file cannot be written (a full disk, say); either way the old file stays
-    // whole and the writes stay pending for the next save.
+    // writes every line with CR LF whole (LogFile::write: every step checked, the folder
+    // synced). Afterwards the lines are the file's. A missing file is written from the lines
+    // in memory: what was last loaded, with the writes since. A link is followed only when
+    // the user running the copy or root made it.
+    // Throws HvError("Cannot create file <path>: <reason>") when the file exists but cannot be
+    // read, the lock cannot be had within a few seconds or the file cannot be written (a full
+    // disk, another user's link, a FIFO); either way the old file stays whole and the writes
+    // stay pending for the next save.
     void save(const QString& fileName);
 
     // Line splitting and joining without the file: CR, LF, CR LF each end a line; the last
@@ -71,26 +73,7 @@ public:
     static constexpr int LockWaitMs = 3000;
 
 private:
-    // What identifies the file's content without reading it. The modification time alone
-    // is not enough: an atomic save gives a new inode of maybe the same size.
-    struct FileStamp
-    {
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = -1;
-        qint64 modifiedNs = 0;
-        qint64 changedNs = 0;
-        bool operator==(const FileStamp& o) const
-        {
-            return device == o.device && inode == o.inode && size == o.size
-                && modifiedNs == o.modifiedNs && changedNs == o.changedNs;
-        }
-    };
-
-    static FileStamp stampFrom(const struct stat& st);
-    static bool stampOf(const QString& fileName, FileStamp* stamp);
-    static QByteArray readFile(const QString& fileName, FileStamp* stamp);
-    void mergeFile(const QString& fileName);
+    void mergeFile(const QString& fileName, const QString& target, const QString& failureText);
 
     // One slot of the key index: the hash of a folded key and the first line holding it.
     struct Slot
@@ -131,24 +114,6 @@ private:
     // The file that the lines without the pending writes stand for, as last loaded, read by
     // a save or saved (empty: none), and its stamp then. Its bytes are m_buffer.
     QString m_baseFile;
-    FileStamp m_baseStamp;
+    LogFile::Stamp m_baseStamp;
     int m_baseLines = 0; // the lines of the base; the pending writes append after them
-};
-
-// A sorted list of texts without duplicates, letter case aside (`slUsers`, `slCountDownComment`).
-// The text as first added stays.
-class StringHolder
-{
-public:
-    // Adds text unless an equal one (letter case aside) is present; returns whether added.
-    bool add(const QString& text);
-    bool contains(const QString& text) const;
-    // Replaces the content, sorting and dropping duplicates.
-    void setItems(const QStringList& items);
-    const QStringList& items() const { return m_items; }
-    int count() const { return int(m_items.size()); }
-    void clear() { m_items.clear(); }
-
-private:
-    QStringList m_items;
 };

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -28,6 +29,12 @@ WorkingTimeCounter::WorkingTimeCounter(
     , m_screenSaver(screenSaver)
     , m_options(options)
 {
+}
+
+namespace {
+// The most by which the first input after an idle pause precedes the tick that sees it: the
+// probe's reading interval and a tick.
+constexpr qint64 ResumeLagMs = 2000;
 }
 
 void WorkingTimeCounter::OpenLog(const QString& fileName)
@@ -51,6 +58,7 @@ TDateTime WorkingTimeCounter::RunningTotal() const
 void WorkingTimeCounter::reset()
 {
     m_pausedBySaver = false;
+    m_pausedByIdle = false;
     m_workRunning = false;
     m_secondsSinceSave = 0;
 }
@@ -166,24 +174,88 @@ void WorkingTimeCounter::Tick()
         });
     }
     try {
+        // Idle first: a pause that takes the silence off the total wins over one that keeps it.
+        // Stopped by the user, nothing waits for input: the probe is not asked, and stops
+        // reading.
+        qint64 idleMs = 0;
+        const std::optional<bool> idle
+            = m_workRunning || m_pausedByIdle || m_pausedBySaver ? idleState(idleMs) : std::nullopt;
+        if (idle.has_value()) {
+            if (m_workRunning) {
+                if (*idle) {
+                    pauseForIdle(idleMs);
+                } else {
+                    m_pausedByIdle = false; // a Start by the user ended the pause
+                    m_idleSeenAtMs = m_clock->monotonicMs();
+                    m_idleSeenMs = idleMs;
+                }
+            } else if (m_pausedByIdle && !*idle) {
+                // The first input, or the option turned off: counting goes on from the total
+                // saved at the pause, unless a screen saver that pauses counting is still up
+                // (a lock screen taking its password), which then holds the pause.
+                if (m_options.value(Option::cbPauseScreenSaver) && IsScreenSaverRunning()) {
+                    m_pausedBySaver = true;
+                } else {
+                    Start();
+                    // The input came up to a reading of the probe before this tick: counting
+                    // starts at it. A longer idle time (the option's minutes raised during the
+                    // pause) is silence, and not counted.
+                    if (m_workRunning && idleMs <= ResumeLagMs)
+                        m_baseMonotonicMs -= idleMs;
+                }
+                m_pausedByIdle = false;
+            }
+        }
         // With the pause option off the screen saver never pauses counting; a pause that
         // is still pending when it is turned off ends as if the saver had gone.
         if (m_options.value(Option::cbPauseScreenSaver) && IsScreenSaverRunning()) {
             if (m_workRunning) {
                 m_pausedBySaver = true;
-                stopForScreenSaver();
+                stopForPause();
             }
         } else {
-            if (!m_workRunning && m_pausedBySaver)
-                Start();
+            if (!m_workRunning && m_pausedBySaver) {
+                // A saver gone without input (a silence still past the idle time) leaves an
+                // idle pause, which the first input ends.
+                if (idle.value_or(false))
+                    m_pausedByIdle = true;
+                else
+                    Start();
+            }
             m_pausedBySaver = false;
         }
     } catch (...) {
-        // The check never shows a box: the next tick, half a second later, tries again.
+        // The checks never show a box: the next tick, half a second later, tries again.
     }
 }
 
-void WorkingTimeCounter::stopForScreenSaver()
+std::optional<bool> WorkingTimeCounter::idleState(qint64& idleMs) const
+{
+    if (!m_options.value(Option::cbPauseIdle))
+        return false;
+    const std::optional<qint64> ms = m_idle ? m_idle->idleMs() : std::nullopt;
+    if (!ms)
+        return std::nullopt;
+    idleMs = *ms;
+    return *ms >= qint64(m_options.value(Option::edPauseIdle)) * 60000;
+}
+
+void WorkingTimeCounter::pauseForIdle(qint64 idleMs)
+{
+    // The silence is taken off by moving the base forward: the running total is then the
+    // total at the last input, never less than the total counting started from.
+    const qint64 now = m_clock->monotonicMs();
+    // The idle counter also runs while the system sleeps, the monotonic clock does not: the
+    // silence on the monotonic clock is the time since the last reading that saw input
+    // recently, plus that reading's idle time.
+    if (m_idleSeenAtMs >= 0 && m_idleSeenAtMs >= m_baseMonotonicMs)
+        idleMs = std::min(idleMs, now - m_idleSeenAtMs + m_idleSeenMs);
+    m_baseMonotonicMs = std::min(now, m_baseMonotonicMs + std::max<qint64>(idleMs, 0));
+    m_pausedByIdle = true;
+    stopForPause();
+}
+
+void WorkingTimeCounter::stopForPause()
 {
     // The total stays in the in-memory log (SaveWorkingTime writes it there before saving),
     // where a reload keeps it, and the next save that succeeds stores it: the retry on the

@@ -9,11 +9,13 @@
 #include "forms/pictures.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QToolButton>
 #include <QWindow>
 
@@ -36,9 +38,9 @@ QToolButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     button->setToolButtonStyle(
         text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
-    // Like the flat buttons it copies, a click leaves the focus where it was: what Ok does
-    // depends on whether the list or the input line has it.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the buttons, a click leaves the focus where it was: what Ok does depends on
+    // whether the list or the input line had it last.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setGeometry(place);
     return button;
 }
@@ -90,6 +92,9 @@ TformInputStrings::TformInputStrings(QWidget* parent)
         Pictures::pickerCancel(), QRect(123, 26, 60, 21));
 
     setTabOrder(lbUsers, edUser);
+    setTabOrder(edUser, btOk);
+    setTabOrder(btOk, btStop);
+    setTabOrder(btStop, btDelete);
     // Before the first showing the list is the control that will get the focus.
     lbUsers->setFocus();
 
@@ -113,7 +118,7 @@ QWidget* TformInputStrings::anchorWindow() const
 {
     if (m_anchor)
         return m_anchor;
-    return formHourvane;
+    return mainWindow();
 }
 
 QStringList TformInputStrings::items() const
@@ -170,10 +175,15 @@ QPoint TformInputStrings::framePlace(const QSize& outer) const
     const QRect a = anchor->frameGeometry();
     int top = a.top() + a.height() - outer.height() - CornerGap;
     int left = a.left() + a.width() - outer.width() - CornerGap;
-    if (top < 0)
-        top = 0;
-    if (left < 0)
-        left = 0;
+    // Within the work area of the screen that holds the main window, not the primary one.
+    const QScreen* screen = QGuiApplication::screenAt(a.center());
+    if (!screen)
+        screen = anchor->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, a.right(), a.bottom());
+    if (top < area.top())
+        top = area.top();
+    if (left < area.left())
+        left = area.left();
     return QPoint(left, top);
 }
 
@@ -189,9 +199,17 @@ void TformInputStrings::selectFirst()
     lbUsersClick();
 }
 
+QWidget* TformInputStrings::entrySource() const
+{
+    QWidget* focused = focusWidget();
+    if (focused == lbUsers || focused == edUser)
+        return focused;
+    return m_entrySource ? m_entrySource.data() : lbUsers;
+}
+
 void TformInputStrings::btOkClick()
 {
-    if (focusWidget() == lbUsers) {
+    if (entrySource() == lbUsers) {
         const int row = selectedRow();
         if (row < 0)
             return;
@@ -230,22 +248,41 @@ void TformInputStrings::lbUsersClick()
 
 void TformInputStrings::keyPressEvent(QKeyEvent* event)
 {
-    // Neither Enter nor Escape ends the dialog: it has no default and no cancel button.
+    // Handled here rather than through a default button, so that it works the same whether a
+    // window manager gave the dialog its focus or not. Enter on Cancel cancels; elsewhere it is Ok.
     switch (event->key()) {
     case Qt::Key_Escape:
+        event->accept();
+        runGuarded([this] { btStopClick(); });
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         event->accept();
+        runGuarded([this] {
+            if (focusWidget() == btStop)
+                btStopClick();
+            else if (focusWidget() == btDelete)
+                btDeleteClick();
+            else
+                btOkClick();
+        });
         return;
     default:
         QWidget::keyPressEvent(event);
     }
 }
 
-void TformInputStrings::done(int result)
+bool TformInputStrings::focusNextPrevChild(bool next)
 {
+    // Only Tab takes the focus to the buttons: remember where it came from.
     QWidget* focused = focusWidget();
     if (focused == lbUsers || focused == edUser)
-        m_lastFocus = focused;
+        m_entrySource = focused;
+    return QDialog::focusNextPrevChild(next);
+}
+
+void TformInputStrings::done(int result)
+{
+    m_lastFocus = entrySource();
     QDialog::done(result);
 }

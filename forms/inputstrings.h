@@ -49,9 +49,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     int selectedRow() const;
+    // The list or the input line, whichever had the focus last: it decides what Ok takes.
+    QWidget* entrySource() const;
     void selectFirst();
     void placeAtAnchor();
     // Where the frame of outer size goes: its bottom-right corner 10 pixels left of and above
@@ -62,4 +65,5 @@ private:
     FramePlacer* m_placer = nullptr;
     // The control that had the focus when the dialog last closed; it gets it back.
     QPointer<QWidget> m_lastFocus;
+    QPointer<QWidget> m_entrySource;
 };

@@ -232,6 +232,13 @@ TformOptions::TformOptions(
         GroupBox1, "edSaveTime", QRect(qMax(130, Label1->geometry().right() + 4), 165, 46, 21));
     Label2 = label(
         GroupBox1, "Label2", QStringLiteral("min."), edSaveTime->geometry().right() + 3, 170);
+    cbPauseIdle = checkBox(GroupBox1, "cbPauseIdle", QStringLiteral("Pause when idle for"),
+        QRect(10, 204, 116, 17),
+        QStringLiteral("Time without keyboard or mouse input is not counted"));
+    edPauseIdle = spin(GroupBox1, "edPauseIdle",
+        QRect(qMax(130, cbPauseIdle->geometry().right() + 4), 200, 46, 21));
+    lPauseIdleMinutes = label(GroupBox1, "lPauseIdleMinutes", QStringLiteral("minutes"),
+        edPauseIdle->geometry().right() + 3, 205);
     Notebook->addWidget(pageGeneral);
 
     auto* pageShedule = new QWidget(Notebook);
@@ -255,6 +262,10 @@ TformOptions::TformOptions(
         GroupBox2, "btPlay", Pictures::play(), QRect(296, 93, 19, 21), QStringLiteral("Play"));
     btStop = toolButton(
         GroupBox2, "btStop", Pictures::stopSound(), QRect(315, 93, 18, 21), QStringLiteral("Stop"));
+    cbHoldInFullScreen = checkBox(GroupBox2, "cbHoldInFullScreen",
+        QStringLiteral("Hold reminders while a full-screen window is active"),
+        QRect(10, 131, 290, 17),
+        QStringLiteral("A reminder waits until a presentation, film or game leaves full screen"));
     cbRemindDone = checkBox(GroupBox2, "cbRemindDone",
         QStringLiteral("Remind me not to work more than"), QRect(10, 165, 181, 17),
         QStringLiteral("When you work more then specified value you will receive warning message"));
@@ -478,6 +489,7 @@ void TformOptions::updateEnabling()
     edRemindDoneSound->setEnabled(done);
     cbRemindDoneAgain->setEnabled(done);
     edRemindDoneAgain->setEnabled(done && cbRemindDoneAgain->isChecked());
+    edPauseIdle->setEnabled(cbPauseIdle->isChecked());
 }
 
 void TformOptions::btApplyClick()

@@ -43,7 +43,7 @@ public:
     // it is already open it is only brought to the front, its edits and Apply left as they are.
     void OpenDialog();
 
-    // The change handler of all fifteen option controls (each control has put its value
+    // The change handler of all the option controls (each control has put its value
     // into the options object first).
     void cbAutoHideClick();
     // The dialog is open with changes that are not applied: reminders wait meanwhile.
@@ -75,6 +75,10 @@ public:
     TSpinEdit* edRemindDone = nullptr;
     TSpinEdit* edRemindDoneAgain = nullptr;
     TSpinEdit* edRemindEvery = nullptr;
+    QCheckBox* cbPauseIdle = nullptr;
+    TSpinEdit* edPauseIdle = nullptr;
+    QLabel* lPauseIdleMinutes = nullptr;
+    QCheckBox* cbHoldInFullScreen = nullptr;
     TFilenameEdit* edRemindEverySound = nullptr;
     QLineEdit* edRemindEveryMessage = nullptr;
     TFilenameEdit* edRemindDoneSound = nullptr;

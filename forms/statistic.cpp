@@ -267,6 +267,8 @@ void TformStatistic::buildControls()
     gridWeek = new TDrawGrid(GridColumns, 1, DefaultColumnWidth, HeaderRowHeight, this);
     gridWeek->setObjectName(QStringLiteral("gridWeek"));
     gridWeek->setAccessibleName(QStringLiteral("Weekdays"));
+    // A header that does nothing: not a Tab stop.
+    gridWeek->setFocusPolicy(Qt::NoFocus);
     gridWeek->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gridWeek->setFixedHeight(HeaderRowHeight + GridLineWidth);
     gridWeek->onDrawCell = [this](int c, int r, const QRect& rect, QPainter& painter) {

@@ -53,9 +53,14 @@ QString XdgAutoStart::execValue(const QString& path)
     quoted.replace(QLatin1Char('%'), QLatin1String("%%"));
 
     // The string-value escapes are undone before the Exec quoting is read.
+    return stringValue(quoted);
+}
+
+QString XdgAutoStart::stringValue(const QString& text)
+{
     QString value;
-    value.reserve(quoted.size() + 8);
-    for (QChar c : quoted) {
+    value.reserve(text.size() + 8);
+    for (QChar c : text) {
         switch (c.unicode()) {
         case '\\':
             value += QLatin1String("\\\\");
@@ -94,17 +99,20 @@ void XdgAutoStart::setEnabled(bool enabled, const QString& executablePath)
             error = errno == EEXIST ? ENOTDIR : errno;
         throw HvError(withSystemReason(failure(path), error));
     }
+    // TryExec skips the entry once the program is gone (a removed package), instead of a
+    // failed start at every login.
     // Started after the panel where the desktop allows it, so that the tray icon finds its
     // tray: at login a tray icon made before its tray never shows on some desktops.
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=Hourvane\n"
                                         "Exec=%1\n"
+                                        "TryExec=%2\n"
                                         "Icon=hourvane\n"
                                         "Terminal=false\n"
                                         "X-GNOME-Autostart-Delay=5\n"
                                         "X-KDE-autostart-after=panel\n")
-                             .arg(execValue(executablePath));
+                             .arg(execValue(executablePath), stringValue(executablePath));
     // Nothing keeps two copies' writes apart here: only a leftover older than any write goes.
     removeLeftoverTemporaries(path, 60000);
     writeFileAtomically(path, text.toUtf8(), failure(path));

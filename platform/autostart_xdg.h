@@ -24,6 +24,8 @@ public:
     // The Exec value that runs `path` with no arguments, quoted and escaped by the
     // Desktop Entry rules (argument quoting, "%%", then the string-value escapes).
     static QString execValue(const QString& path);
+    // TEXT as a desktop entry's string value: backslash, tab and line ends escaped.
+    static QString stringValue(const QString& text);
 
 private:
     QString m_configHome;

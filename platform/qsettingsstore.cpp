@@ -167,19 +167,26 @@ bool QSettingsStore::takeLock(QLockFile& lock, const QString& lockName)
             return true;
         if (lock.error() != QLockFile::LockFailedError)
             return false;
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        if (!lock.getLockInfo(&pid, &host, &application)) {
-            // A live owner fills its lock file the moment it creates it; one that stays
-            // empty for a moment belongs to nobody.
-            const QFileInfo info(lockName);
-            if (info.exists()
-                && info.lastModified().msecsTo(QDateTime::currentDateTime()) >= EmptyLockAgeMs) {
-                lock.removeStaleLockFile();
-                continue;
-            }
+        // A live owner fills its lock file the moment it creates it; one that stays empty for
+        // a moment belongs to nobody. The same holds for the ".rmlock" files QLockFile takes
+        // while it removes a stale lock: an empty one left by a killed copy would make it
+        // refuse to remove the lock for 30 s.
+        bool removed = false;
+        QString name = lockName;
+        for (int level = 0; level < 4; ++level, name += QStringLiteral(".rmlock")) {
+            QLockFile owner(name);
+            qint64 pid = 0;
+            QString host;
+            QString application;
+            const QFileInfo info(name);
+            if (!info.exists())
+                break;
+            if (!owner.getLockInfo(&pid, &host, &application)
+                && info.lastModified().msecsTo(QDateTime::currentDateTime()) >= EmptyLockAgeMs)
+                removed = QFile::remove(name) || removed;
         }
+        if (removed)
+            continue;
         if (waited.elapsed() >= LockWaitMs)
             return false;
         QThread::msleep(20);

@@ -126,6 +126,9 @@ private Q_SLOTS:
             { "edRemindEveryMessage_Text", "Stretch" },
             { "edRemindDoneSound_Text", "" },
             { "edRemindDoneMessage_Text", "You have worked enough. Take a rest for today" },
+            { "cbPauseIdle_Checked", "False" },
+            { "edPauseIdle_Value", "5" },
+            { "cbHoldInFullScreen_Checked", "False" },
         };
         // Exactly these: no placement values from the Options dialog.
         QCOMPARE(store.sections.value(opt), expected);

@@ -61,6 +61,9 @@ void TestOptions::keysNameTheirRows_data()
     row("edRemindEveryMessage.Text", Option::edRemindEveryMessage, SettingType::Text);
     row("edRemindDoneSound.Text", Option::edRemindDoneSound, SettingType::Text);
     row("edRemindDoneMessage.Text", Option::edRemindDoneMessage, SettingType::Text);
+    row("cbPauseIdle.Checked", Option::cbPauseIdle, SettingType::Boolean);
+    row("edPauseIdle.Value", Option::edPauseIdle, SettingType::Spin);
+    row("cbHoldInFullScreen.Checked", Option::cbHoldInFullScreen, SettingType::Boolean);
 }
 
 void TestOptions::keysNameTheirRows()
@@ -85,6 +88,8 @@ void TestOptions::wholeNumbersStayInRange_data()
     QTest::newRow("daily limit 25") << Option::edRemindDone.index << 25 << 24;
     QTest::newRow("save interval -3") << Option::edSaveTime.index << -3 << 1;
     QTest::newRow("save interval 10000") << Option::edSaveTime.index << 10000 << 10000;
+    QTest::newRow("idle minutes 0") << Option::edPauseIdle.index << 0 << 1;
+    QTest::newRow("idle minutes 601") << Option::edPauseIdle.index << 601 << 600;
 }
 
 void TestOptions::wholeNumbersStayInRange()

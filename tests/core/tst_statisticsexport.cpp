@@ -113,6 +113,9 @@ private Q_SLOTS:
     void durationTexts();
     void csvField_data();
     void csvField();
+    void textCell_data();
+    void textCell();
+    void formulaGuardInCsv();
     void fileName_data();
     void fileName();
     void longUserNameProposesAWritableFile();
@@ -363,7 +366,7 @@ void TestStatisticsExport::csvField_data()
     QTest::newRow("quote") << QStringLiteral("say \"hi\"") << QStringLiteral("\"say \"\"hi\"\"\"");
     QTest::newRow("line break") << QStringLiteral("a\r\nb") << QStringLiteral("\"a\r\nb\"");
     QTest::newRow("carriage return") << QStringLiteral("a\rb") << QStringLiteral("\"a\rb\"");
-    // Values stay as they are: no prefix in front of what a spreadsheet might read as a formula.
+    // Quoting only: the formula guard is textCell's, applied to the log's texts before.
     QTest::newRow("leading equals sign") << QStringLiteral("=1+1") << QStringLiteral("=1+1");
     QTest::newRow("spaces kept") << QStringLiteral(" a ") << QStringLiteral(" a ");
 }
@@ -373,6 +376,51 @@ void TestStatisticsExport::csvField()
     QFETCH(QString, text);
     QFETCH(QString, field);
     QCOMPARE(StatisticsExport::csvField(text), field);
+}
+
+void TestStatisticsExport::textCell_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+
+    QTest::newRow("equals") << QStringLiteral("=HYPERLINK(\"http://x\")")
+                            << QStringLiteral("'=HYPERLINK(\"http://x\")");
+    QTest::newRow("plus") << QStringLiteral("+1+1") << QStringLiteral("'+1+1");
+    QTest::newRow("minus") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
+    QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+    QTest::newRow("tab") << QStringLiteral("\t=1") << QStringLiteral("'\t=1");
+    QTest::newRow("carriage return") << QStringLiteral("\r=1") << QStringLiteral("'\r=1");
+    QTest::newRow("plain name") << QStringLiteral("ann") << QStringLiteral("ann");
+    QTest::newRow("sign inside") << QStringLiteral("a=b-c") << QStringLiteral("a=b-c");
+    QTest::newRow("leading space") << QStringLiteral(" =1") << QStringLiteral(" =1");
+    QTest::newRow("line feed first") << QStringLiteral("\n=1") << QStringLiteral("\n=1");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("quote first") << QStringLiteral("'=1") << QStringLiteral("'=1");
+}
+
+void TestStatisticsExport::textCell()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(StatisticsExport::textCell(text), cell);
+}
+
+void TestStatisticsExport::formulaGuardInCsv()
+{
+    // A user name and a stored value from a shared log that a spreadsheet would run; the
+    // program's own dates, totals and hours stay as they are.
+    const QString user = QStringLiteral("@HYPERLINK(\"http://x\",\"y\")");
+    TimeLog log;
+    log.appendLine(user + QStringLiteral(" 10/03/2026=1:30:00"));
+    log.appendLine(user + QStringLiteral(" 11/03/2026=-SUM(A1:A9)"));
+    const Recomputation r
+        = recompute(log, PeriodWeek, QDate(2026, 3, 11), WeekLayout::SunSat, user);
+    const QByteArray csv = StatisticsExport::csv(r, user, british);
+    const QByteArray cell = "\"'@HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"";
+    QVERIFY2(csv.contains(cell + ",2026-03-10,Tue,1:30:00,1.50,\r\n"), csv.constData());
+    QVERIFY2(csv.contains(cell + ",2026-03-11,Wed,,,'-SUM(A1:A9)\r\n"), csv.constData());
+    QVERIFY2(csv.contains(cell + ",2026-03-08/2026-03-11,Week,1:30:00,1.50,\r\n"), csv.constData());
+    QVERIFY(!csv.contains(",=") && !csv.contains(",@") && !csv.contains("\n="));
 }
 
 void TestStatisticsExport::fileName_data()

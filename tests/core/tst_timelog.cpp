@@ -1,4 +1,5 @@
 #include "core/hverror.h"
+#include "core/stringholder.h"
 #include "core/timelog.h"
 #include "tests/support/testfiles.h"
 
@@ -62,11 +63,27 @@ QByteArray withCrLf(const Lines& lines)
     return data;
 }
 
-// What a save may leave in the log's folder: the log and its lock file, no temporary file.
-QStringList folderEntries(const QTemporaryDir& dir)
+// A temporary folder for a log "hourvane.txt", which may start as a copy of a fixture.
+struct LogFolder
 {
-    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("hourvane.txt"));
+
+    bool ready(const QString& fixtureName = QString()) const
+    {
+        return dir.isValid() && (fixtureName.isEmpty() || QFile::copy(fixture(fixtureName), log));
+    }
+    QString filePath(const QString& name) const { return dir.filePath(name); }
+    QString path() const { return dir.path(); }
+};
+
+// What a save may leave in the log's folder: the log and its lock file, no temporary file.
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
+QStringList folderEntries(const QTemporaryDir& dir) { return folderEntries(dir.path()); }
+QStringList folderEntries(const LogFolder& dir) { return folderEntries(dir.path()); }
 
 const QStringList LogAndLock = { "hourvane.txt", "hourvane.txt.lock" };
 
@@ -233,10 +250,9 @@ void TestTimeLog::splitsLines()
 
 void TestTimeLog::loadsAndSavesFixture()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
 
     TimeLog log;
     log.appendLine(QStringLiteral("replaced by the load=1"));
@@ -377,9 +393,9 @@ void TestTimeLog::indexOverManyKeys()
 
 void TestTimeLog::damagedBytesSurvive()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray original = readAll(fixture(QStringLiteral("damaged.txt")));
     QVERIFY(writeAll(path, original));
 
@@ -467,9 +483,9 @@ void TestTimeLog::missingFileLeavesLinesUnchanged()
 
 void TestTimeLog::deletedFileIsWrittenWhole()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
     TimeLog log;
     log.load(path);
     QVERIFY(QFile::remove(path));
@@ -480,12 +496,14 @@ void TestTimeLog::deletedFileIsWrittenWhole()
 
 void TestTimeLog::loadError()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     QVERIFY(QDir().mkdir(path)); // exists, cannot be read as a file (even by root)
     TimeLog log;
     log.appendLine(QStringLiteral("kept=1"));
-    QCOMPARE(errorOf([&] { log.load(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.load(path); }),
+        QStringLiteral("Cannot open file %1: Is a directory").arg(path));
     QCOMPARE(linesOf(log), Lines { "kept=1" });
     QVERIFY(log.loadFailed());
 }
@@ -507,8 +525,9 @@ void TestTimeLog::failedSaveKeepsOldFile()
 {
     // A full disk, simulated by a file-size limit (which binds root too): the write of the
     // new content fails part way.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray original = readAll(fixture(QStringLiteral("mixed.txt")));
     QVERIFY(writeAll(path, original));
 
@@ -540,8 +559,9 @@ void TestTimeLog::failedSaveInReadOnlyFolder()
 {
     if (geteuid() == 0)
         QSKIP("root writes into read-only folders");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray original = readAll(fixture(QStringLiteral("mixed.txt")));
     QVERIFY(writeAll(path, original));
     TimeLog log;
@@ -559,9 +579,9 @@ void TestTimeLog::failedSaveInReadOnlyFolder()
 
 void TestTimeLog::reloadKeepsUnsavedWrites()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
     TimeLog log;
     log.load(path);
     QVERIFY(!log.hasUnsavedWrites());
@@ -569,7 +589,8 @@ void TestTimeLog::reloadKeepsUnsavedWrites()
     // A folder in the file's place: the save fails and the write waits in memory.
     QVERIFY(QFile::rename(path, path + QStringLiteral(".away")));
     QVERIFY(QDir().mkdir(path));
-    QCOMPARE(errorOf([&] { log.save(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.save(path); }),
+        QStringLiteral("Cannot create file %1: Is a directory").arg(path));
     QVERIFY(log.hasUnsavedWrites());
     QVERIFY(log.hasUnsavedWrite(QStringLiteral("ALICE 04.05.99")));
     QVERIFY(!log.hasUnsavedWrite(QStringLiteral("Bob 03.05.99")));
@@ -618,19 +639,22 @@ void TestTimeLog::failedLoadProtection()
 {
     QFETCH(bool, fileComesBack);
     QFETCH(QByteArray, saved);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     QVERIFY(QDir().mkdir(path)); // a path that exists but cannot be read, root or not
 
     TimeLog log;
     log.appendLine(QStringLiteral("kept=1"));
-    QCOMPARE(errorOf([&] { log.load(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.load(path); }),
+        QStringLiteral("Cannot open file %1: Is a directory").arg(path));
     log.writeValue(QStringLiteral("bob 03.05.99"), QStringLiteral("2:00:00"));
     log.writeValue(QStringLiteral("carol 05.05.99"), QStringLiteral("0:45:00"));
     log.writeValue(QStringLiteral("bob 03.05.99"), QStringLiteral("3:00:00"));
 
     // Still unreadable: the save refuses and keeps everything in memory.
-    QCOMPARE(errorOf([&] { log.save(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.save(path); }),
+        QStringLiteral("Cannot create file %1: Is a directory").arg(path));
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(linesOf(log), (Lines { "kept=1", "bob 03.05.99=3:00:00", "carol 05.05.99=0:45:00" }));
     QVERIFY(log.loadFailed());
@@ -648,15 +672,18 @@ void TestTimeLog::failedLoadProtectionUnreadableFile()
 {
     if (geteuid() == 0)
         QSKIP("root reads files without read permission");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray original = readAll(fixture(QStringLiteral("mixed.txt")));
     QVERIFY(writeAll(path, original));
     QVERIFY(QFile::setPermissions(path, QFile::Permissions()));
     TimeLog log;
-    QCOMPARE(errorOf([&] { log.load(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.load(path); }),
+        QStringLiteral("Cannot open file %1: Permission denied").arg(path));
     log.writeValue(QStringLiteral("carol 05.05.99"), QStringLiteral("0:45:00"));
-    QCOMPARE(errorOf([&] { log.save(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.save(path); }),
+        QStringLiteral("Cannot create file %1: Permission denied").arg(path));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(readAll(path), original);
     log.save(path);
@@ -764,10 +791,9 @@ void TestTimeLog::mergeOnSave()
     QFETCH(bool, present);
     QFETCH(QByteArray, other);
     QFETCH(QByteArray, saved);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
 
     TimeLog log;
     log.load(path);
@@ -829,9 +855,9 @@ void TestTimeLog::mergeKeepsLookups_data()
 void TestTimeLog::mergeKeepsLookups()
 {
     QFETCH(Lines, other);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
     TimeLog log;
     log.load(path);
     log.writeValue(QStringLiteral("alice 03.05.99"), QStringLiteral("1:30:00"));
@@ -864,8 +890,9 @@ void TestTimeLog::savedWritesAreNotReplayed()
 {
     // A write that reached the file is not written again by later saves: another copy's
     // later value of that line stays.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     TimeLog a;
     a.writeValue(QStringLiteral("alice 01.01.20"), QStringLiteral("1:00:00"));
     a.save(path);
@@ -882,15 +909,16 @@ void TestTimeLog::unreadableFileRefusesSave()
 {
     // A log that was loaded, then cannot be read: writing without its lines would drop what
     // others stored, so the save refuses and keeps this copy's write for the next one.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
-    QVERIFY(QFile::copy(fixture(QStringLiteral("mixed.txt")), path));
+    const LogFolder dir;
+    QVERIFY(dir.ready(QStringLiteral("mixed.txt")));
+    const QString& path = dir.log;
     TimeLog log;
     log.load(path);
     log.writeValue(QStringLiteral("carol 05.05.99"), QStringLiteral("0:45:00"));
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkdir(path)); // exists, cannot be read as a file (even by root)
-    QCOMPARE(errorOf([&] { log.save(path); }), QStringLiteral("Cannot open file ") + path);
+    QCOMPARE(errorOf([&] { log.save(path); }),
+        QStringLiteral("Cannot create file %1: Is a directory").arg(path));
     QVERIFY(QDir().rmdir(path));
     QVERIFY(writeAll(path, "other=1\r\n"));
     log.save(path);
@@ -899,8 +927,9 @@ void TestTimeLog::unreadableFileRefusesSave()
 
 void TestTimeLog::lockHeldByAnotherCopy()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray original = readAll(fixture(QStringLiteral("mixed.txt")));
     QVERIFY(writeAll(path, original));
     TimeLog log;
@@ -932,47 +961,80 @@ void TestTimeLog::lockHeldByAnotherCopy()
 
 void TestTimeLog::leftoverOfAKilledSave_data()
 {
-    QTest::addColumn<QByteArray>("mark"); // the lock file's content
-    QTest::addColumn<QStringList>("left");
-    // A copy killed while it wrote leaves its mark in the lock file and its temporary file,
-    // written just after the mark. Files of that name from other times are someone else's.
-    const QStringList others = { "hourvane.txt", "hourvane.txt.Ab-dEf", "hourvane.txt.Ab3dE",
-        "hourvane.txt.after1", "hourvane.txt.backup", "hourvane.txt.lock" };
-    QTest::newRow("killed while writing: its file goes") << QByteArray("writing\n") << others;
-    QTest::newRow("no save was writing: every file stays")
-        << QByteArray("idle   \n") << QStringList(others + QStringList { "hourvane.txt.Xy9z0Q" });
+    // The name's placeholders: %u this user's id, %d a process that has ended, %l one that
+    // runs (this test). kind: "file" a file of this user, "foreign" one of another user
+    // (needs root), "link" a link to a file of this user, "hard link" a second name of one.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("own save, writer gone") << "hourvane.txt.tmp.%u.%d.Xy9z0Q"
+                                           << "file" << true;
+    QTest::newRow("own save, writer running") << "hourvane.txt.tmp.%u.%l.Xy9z0Q"
+                                              << "file" << false;
+    QTest::newRow("another user's id in the name") << "hourvane.txt.tmp.%o.%d.Xy9z0Q"
+                                                   << "file" << false;
+    QTest::newRow("this user's name, another's file") << "hourvane.txt.tmp.%u.%d.Xy9z0Q"
+                                                      << "foreign" << false;
+    QTest::newRow("link named as a leftover") << "hourvane.txt.tmp.%u.%d.Xy9z0Q"
+                                              << "link" << false;
+    QTest::newRow("second name of a file") << "hourvane.txt.tmp.%u.%d.Xy9z0Q"
+                                           << "hard link" << false;
+    QTest::newRow("suffix too long") << "hourvane.txt.tmp.%u.%d.Xy9z0Q7"
+                                     << "file" << false;
+    QTest::newRow("no process id") << "hourvane.txt.tmp.%u..Xy9z0Q"
+                                   << "file" << false;
+    QTest::newRow("a backup") << "hourvane.txt.backup"
+                              << "file" << false;
+    QTest::newRow("six letters after the name") << "hourvane.txt.Xy9z0Q"
+                                                << "file" << false;
 }
 
 void TestTimeLog::leftoverOfAKilledSave()
 {
-    QFETCH(QByteArray, mark);
-    QFETCH(QStringList, left);
-    left.sort();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    if (kind == QLatin1String("foreign") && geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     QVERIFY(writeAll(path, "a=1\r\n"));
-    const timespec marked = { 1700000000, 500000000 };
-    const auto writeAt = [&](const QString& name, const QByteArray& data, qint64 afterMarkS) {
-        const QString file = dir.filePath(name);
-        const timespec at = { marked.tv_sec + afterMarkS, marked.tv_nsec };
-        const timespec times[2] = { at, at };
-        return writeAll(file, data)
-            && ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0) == 0;
-    };
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.lock"), mark, 0));
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.Xy9z0Q"), "a=1\r\nb=", 0)); // the killed save's
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.backup"), "a=0\r\n", -86400));
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.after1"), "a=1\r\n", 3600));
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.Ab3dE"), "x", 1));
-    QVERIFY(writeAt(QStringLiteral("hourvane.txt.Ab-dEf"), "x", 1));
+
+    const pid_t ended = ::fork(); // a process id that is surely not running any more
+    if (ended == 0)
+        ::_exit(0);
+    QVERIFY(ended > 0);
+    QCOMPARE(::waitpid(ended, nullptr, 0), ended);
+    name.replace(QLatin1String("%u"), QString::number(geteuid()))
+        .replace(QLatin1String("%o"), QString::number(geteuid() + 1))
+        .replace(QLatin1String("%d"), QString::number(ended))
+        .replace(QLatin1String("%l"), QString::number(::getpid()));
+    const QString leftover = dir.filePath(name);
+    const QString elsewhere = dir.filePath(QStringLiteral("kept.txt"));
+    const QByteArray leftoverPath = QFile::encodeName(leftover);
+    if (kind == QLatin1String("link") || kind == QLatin1String("hard link")) {
+        QVERIFY(writeAll(elsewhere, "mine"));
+        const QByteArray target = QFile::encodeName(elsewhere);
+        QCOMPARE(kind == QLatin1String("link")
+                ? ::symlink(target.constData(), leftoverPath.constData())
+                : ::link(target.constData(), leftoverPath.constData()),
+            0);
+    } else {
+        QVERIFY(writeAll(leftover, "a=1\r\nb="));
+        if (kind == QLatin1String("foreign"))
+            QCOMPARE(::chown(leftoverPath.constData(), 4242, 4242), 0);
+    }
 
     TimeLog log;
     log.load(path);
     log.writeValue(QStringLiteral("b"), QStringLiteral("2"));
     log.save(path);
-    QCOMPARE(folderEntries(dir), left);
+    struct stat st = {};
+    QCOMPARE(::lstat(leftoverPath.constData(), &st) != 0, removed);
     QCOMPARE(readAll(path), QByteArray("a=1\r\nb=2\r\n"));
-    QCOMPARE(readAll(path + QStringLiteral(".lock")), QByteArray("idle   \n"));
+    if (QFile::exists(elsewhere))
+        QCOMPARE(readAll(elsewhere), QByteArray("mine"));
 }
 
 void TestTimeLog::lockFileTakesLogPermissions_data()
@@ -990,8 +1052,9 @@ void TestTimeLog::lockFileTakesLogPermissions()
 {
     QFETCH(int, logMode);
     QFETCH(int, lockMode);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     if (logMode >= 0) {
         QVERIFY(writeAll(path, "a=1\r\n"));
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(logMode)), 0);
@@ -1031,8 +1094,9 @@ void TestTimeLog::loadNoticesEveryChange()
 {
     QFETCH(QString, change);
     QFETCH(Lines, lines);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hourvane.txt"));
+    const LogFolder dir;
+    QVERIFY(dir.ready());
+    const QString& path = dir.log;
     const QByteArray native = QFile::encodeName(path);
     QVERIFY(writeAll(path, "alice 01.01.20=1:00:00\r\n"));
     struct stat before = {};
@@ -1145,13 +1209,12 @@ void TestTimeLog::concurrentCopiesLoseNothing()
                 ::usleep(2000);
         }
         QVERIFY2(reached, "the first copy did not save a quarter of its rounds in 60 s");
-        // Best when it writes: it holds the lock, and the lock file bears the mark.
+        // Best while it saves: it holds the lock.
         const QString lockPath = path + QStringLiteral(".lock");
         struct stat lock = {};
         QCOMPARE(::stat(QFile::encodeName(lockPath).constData(), &lock), 0);
         waited.restart();
-        while (waited.elapsed() < 5000
-            && !(holdsFlock(pids[0], lock.st_ino) && readAll(lockPath) == "writing\n"))
+        while (waited.elapsed() < 5000 && !holdsFlock(pids[0], lock.st_ino))
             ::usleep(100);
         QCOMPARE(::kill(pids[0], SIGKILL), 0);
         const int status = reap(0);
@@ -1209,9 +1272,10 @@ void TestTimeLog::concurrentCopiesLoseNothing()
             }
         }
     }
+    // The killed copy's temporary file, if it left one, is gone with the others' saves;
+    // nothing is ever written into the lock file.
     QCOMPARE(folderEntries(dir), LogAndLock);
-    // A mark that the killed copy may have left is gone with the others' saves.
-    QCOMPARE(readAll(path + QStringLiteral(".lock")), QByteArray("idle   \n"));
+    QCOMPARE(readAll(path + QStringLiteral(".lock")), QByteArray());
 }
 
 void TestTimeLog::setItemsAsAddingOneByOne_data()

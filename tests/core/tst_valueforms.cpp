@@ -289,7 +289,9 @@ private Q_SLOTS:
         QCOMPARE(statistic,
             QStringList({ "rbAmer.Checked", "rbEuro.Checked", "lMark1.Font", "lMark2.Font",
                 "lMark3.Font", "edMark2.Value", "edMark3.Value" }));
-        QCOMPARE(int(settingsOf(StorageId::Options).size()), 15);
+        QCOMPARE(int(settingsOf(StorageId::Options).size()), 18);
+        QCOMPARE(settingRange("edPauseIdle.Value").maximum, 600);
+        QCOMPARE(settingDefaultSpin("edPauseIdle.Value"), 5);
         QCOMPARE(settingsOf(StorageId::MainWindow).front().property,
             QStringLiteral("slCountDownComment.Strings"));
     }

@@ -26,7 +26,9 @@ private Q_SLOTS:
     void okWithListFocusedAndNothingSelected();
     void cancelGivesEmptyText();
     void doubleClickActsAsOk();
-    void enterAndEscapeDoNotEnd();
+    void keys_data();
+    void keys();
+    void buttonsTakeTabFocus();
     void clickCopiesOnlyWhenEditing_data();
     void clickCopiesOnlyWhenEditing();
     void deleteQuestion_data();
@@ -186,17 +188,68 @@ void TestInputStrings::doubleClickActsAsOk()
     QCOMPARE(m_dialog->items(), list);
 }
 
-void TestInputStrings::enterAndEscapeDoNotEnd()
+void TestInputStrings::keys_data()
 {
-    pick({ QStringLiteral("a") }, true, [](TformInputStrings& d) {
+    // focus: the control that has the focus when the key is pressed; "typed" is typed into the
+    // input line first, then the focus is moved by Tab from the named entry control.
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("items");
+    const QStringList list { "a", "b" };
+    QTest::newRow("Enter in the list takes the selection")
+        << "list" << 0 << int(Qt::Key_Return) << "a" << list;
+    QTest::newRow("keypad Enter in the list") << "list" << 0 << int(Qt::Key_Enter) << "a" << list;
+    QTest::newRow("Enter in the input line takes the text")
+        << "line" << 0 << int(Qt::Key_Return) << "typed" << (list + QStringList { "typed" });
+    QTest::newRow("Escape in the list cancels") << "list" << 0 << int(Qt::Key_Escape) << "" << list;
+    QTest::newRow("Escape in the input line cancels")
+        << "line" << 0 << int(Qt::Key_Escape) << "" << list;
+    QTest::newRow("Enter on Ok after the input line")
+        << "line" << 1 << int(Qt::Key_Return) << "typed" << (list + QStringList { "typed" });
+    QTest::newRow("Space on Ok after the input line")
+        << "line" << 1 << int(Qt::Key_Space) << "typed" << (list + QStringList { "typed" });
+    QTest::newRow("Enter on Cancel cancels") << "line" << 2 << int(Qt::Key_Return) << "" << list;
+    QTest::newRow("Space on Cancel cancels") << "line" << 2 << int(Qt::Key_Space) << "" << list;
+    QTest::newRow("Escape on Ok cancels") << "line" << 1 << int(Qt::Key_Escape) << "" << list;
+}
+
+void TestInputStrings::keys()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+    QFETCH(QStringList, items);
+    const QString got = pick({ "a", "b" }, false, [&](TformInputStrings& d) {
         d.edUser->setFocus();
-        QTest::keyClick(d.edUser, Qt::Key_Return);
-        QVERIFY(d.isVisible());
-        QTest::keyClick(d.edUser, Qt::Key_Escape);
-        QVERIFY(d.isVisible());
+        QTest::keyClicks(d.edUser, "typed");
+        QWidget* from = focus == QLatin1String("list") ? static_cast<QWidget*>(d.lbUsers)
+                                                       : static_cast<QWidget*>(d.edUser);
+        from->setFocus();
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        QWidget* target = d.focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, Qt::Key(key));
+        QVERIFY(!d.isVisible());
+    });
+    QVERIFY(m_scriptRan);
+    QVERIFY(!m_leftOpen);
+    QCOMPARE(got, result);
+    QCOMPARE(m_dialog->items(), items);
+}
+
+void TestInputStrings::buttonsTakeTabFocus()
+{
+    pick({ "a" }, true, [](TformInputStrings& d) {
         d.lbUsers->setFocus();
-        QTest::keyClick(d.lbUsers, Qt::Key_Escape);
-        QVERIFY(d.isVisible());
+        const QList<QWidget*> order { d.edUser, d.btOk, d.btStop, d.btDelete, d.lbUsers };
+        for (QWidget* next : order) {
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(d.focusWidget(), next);
+        }
         d.reject();
     });
     QVERIFY(m_scriptRan);

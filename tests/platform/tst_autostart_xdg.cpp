@@ -8,9 +8,8 @@
 
 namespace {
 
-// The Exec value as a launcher reads it: string-value escapes first, then the argument
-// quoting, then the field codes ("%%" is a percent sign). Returns the arguments.
-QStringList parseExec(const QString& value)
+// A string value as a launcher reads it, its escapes undone.
+QString unescapeString(const QString& value)
 {
     QString unescaped;
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -41,6 +40,14 @@ QStringList parseExec(const QString& value)
             unescaped += c;
         }
     }
+    return unescaped;
+}
+
+// The Exec value as a launcher reads it: string-value escapes first, then the argument
+// quoting, then the field codes ("%%" is a percent sign). Returns the arguments.
+QStringList parseExec(const QString& value)
+{
+    const QString unescaped = unescapeString(value);
     QStringList args;
     QString current;
     bool inArg = false;
@@ -87,17 +94,18 @@ QStringList parseExec(const QString& value)
     return args;
 }
 
-QString execLine(const QString& file)
+// The value of KEY in an entry's file, as written.
+QString entryValue(const QString& file, const QString& key = QStringLiteral("Exec"))
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("<no file>");
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
-        if (line.startsWith(QLatin1String("Exec=")))
-            return line.mid(5);
+        if (line.startsWith(key + QLatin1Char('=')))
+            return line.mid(key.size() + 1);
     }
-    return QStringLiteral("<no Exec>");
+    return QStringLiteral("<no %1>").arg(key);
 }
 
 } // namespace
@@ -130,9 +138,13 @@ private Q_SLOTS:
 
         const QString entry = dir.path() + QStringLiteral("/autostart/hourvane.desktop");
         QCOMPARE(autoStart.entryPath(), entry);
-        const QString exec = execLine(entry);
+        const QString exec = entryValue(entry);
         QVERIFY2(!exec.contains(QLatin1Char('\n')), qPrintable(exec));
         QCOMPARE(parseExec(exec), QStringList { path });
+        // TryExec names the same file, so a removed program's entry is skipped at login.
+        const QString tryExec = entryValue(entry, QStringLiteral("TryExec"));
+        QVERIFY2(!tryExec.contains(QLatin1Char('\n')), qPrintable(tryExec));
+        QCOMPARE(unescapeString(tryExec), path);
         QFile f(entry);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
@@ -176,7 +188,8 @@ private Q_SLOTS:
         XdgAutoStart autoStart(dir.path());
         autoStart.setEnabled(true, QStringLiteral("/old/hourvane"));
         autoStart.setEnabled(true, QStringLiteral("/new place/hourvane"));
-        QCOMPARE(parseExec(execLine(autoStart.entryPath())), QStringList { "/new place/hourvane" });
+        QCOMPARE(
+            parseExec(entryValue(autoStart.entryPath())), QStringList { "/new place/hourvane" });
         // Written atomically: no temporary file is left beside it.
         QCOMPARE(QDir(dir.path() + "/autostart").entryList(QDir::Files),
             QStringList { "hourvane.desktop" });

@@ -401,6 +401,16 @@ private Q_SLOTS:
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), { "--save-forever", file });
             QVERIFY(child.waitForReadyRead(30000));
+            // The first copy finishes one save before it dies, so that later kills land on
+            // a file with settings in it however slow the disk is.
+            if (i == 0) {
+                QByteArray said = child.readAll();
+                QDeadlineTimer deadline(30000);
+                while (!said.contains("saved") && !deadline.hasExpired()
+                    && child.waitForReadyRead(int(deadline.remainingTime())))
+                    said += child.readAll();
+                QVERIFY(said.contains("saved"));
+            }
             QThread::usleep(random.bounded(0, 40000));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
@@ -495,6 +505,10 @@ int saveForever(const QString& file)
         store.setValue(QStringLiteral("Options"), QStringLiteral("n"), QString::number(i));
         store.setValue(QStringLiteral("Options"), QStringLiteral("text"), text);
         store.flush();
+        if (i == 0) {
+            std::fputs("saved\n", stdout);
+            std::fflush(stdout);
+        }
     }
 }
 
