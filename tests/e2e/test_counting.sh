@@ -24,7 +24,7 @@ first=$(stored_seconds)
 grep -q $'\r$' "$(hv_timelog)" || hv_fail "the line does not end with CR LF"
 
 # The screen saver pauses counting with a save, and counting goes on when it ends.
-begin=$SECONDS
+begin=$(hv_now)
 start
 sleep 2
 before=$(stored_seconds)
@@ -37,7 +37,7 @@ sleep 3 # the paused time must not count
 xset s reset
 sleep 2
 stop
-end=$SECONDS
+end=$(hv_now)
 total=$(stored_seconds)
 counted=$((total - first))
 [ "$counted" -ge 3 ] || hv_fail "only $counted s counted around the pause"

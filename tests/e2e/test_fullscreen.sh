@@ -30,7 +30,7 @@ hv_start
 hv_wait_ready
 win=$(hv_main_window)
 hv_click "$win" 29 48 # Start
-due=$((SECONDS + 10))
+due=$(($(hv_now) + 10))
 
 "$HV_FULLSCREEN" >/dev/null 2>"$HV_TMP/film.err" &
 film_pid=$!
@@ -43,19 +43,19 @@ active_full_screen() {
         xprop -id "$film" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN
 }
 wait_for 10 active_full_screen || hv_fail "the window is not the active full-screen window"
-[ $SECONDS -lt $due ] || hv_fail "the full-screen window came after the reminder was due"
+[ "$(hv_now)" -lt $due ] || hv_fail "the full-screen window came after the reminder was due"
 
 # Past the break step: nothing covers the film.
-while [ $SECONDS -lt $((due + 3)) ]; do
+while [ "$(hv_now)" -lt $((due + 3)) ]; do
     popup_window && hv_fail "the reminder popped up over the full-screen window"
     sleep 0.2
 done
 xdotool key Escape # the film leaves full screen, and keeps the focus
 wait_for 5 bash -c "! xprop -id $film _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN" ||
     hv_fail "the window did not leave full screen"
-left=$(date +%s%N)
+left=$(hv_now_ms)
 wait_for 5 popup_window || hv_fail "the held reminder did not come after the full screen ended"
-took=$((($(date +%s%N) - left) / 1000000))
+took=$(($(hv_now_ms) - left))
 [ "$took" -le 2500 ] || hv_fail "the held reminder came $took ms after the full screen ended"
 popups=$(xdotool search --all --pid "$HV_APP_PID" --onlyvisible --name '^Hourvane [0-9]' | wc -l)
 [ "$popups" -eq 1 ] || hv_fail "$popups popups for the held reminder"

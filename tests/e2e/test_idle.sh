@@ -15,20 +15,19 @@ win=$(hv_main_window)
 user=$(id -un)
 
 stored_seconds() { hv_stored_seconds "$user"; }
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 changed() { [ "$(stored_seconds 2>/dev/null)" != "$before" ]; }
 
-began=$(now_ms)
+began=$(hv_now_ms)
 hv_click "$win" 29 48 # Start
 # Ten seconds of work: the pointer moves once a second.
 for i in $(seq 1 10); do
     sleep 1
     xdotool mousemove $((100 + i * 20)) 200
 done
-last=$(now_ms)
+last=$(hv_now_ms)
 before=
 wait_for 90 changed || hv_fail "a minute without input did not pause counting with a save"
-paused_at=$(now_ms)
+paused_at=$(hv_now_ms)
 paused=$(stored_seconds)
 worked=$(((last - began) / 1000))
 [ "$paused" -ge $((worked - 1)) ] && [ "$paused" -le $((worked + 2)) ] ||

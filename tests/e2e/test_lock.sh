@@ -27,17 +27,16 @@ session() {
         hv_fail "logind did not answer $1"
 }
 stored_seconds() { hv_stored_seconds "$user"; }
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 start() { hv_click "$win" 29 48; }
 stop() { hv_click "$win" 83 48; }
 changed() { [ "$(stored_seconds 2>/dev/null)" != "$before" ]; }
 
 # LockedHint: the pause comes with a save whose total is the time counted up to the lock.
 before=
-began=$(now_ms)
+began=$(hv_now_ms)
 start
 sleep 3
-locked=$(now_ms)
+locked=$(hv_now_ms)
 session SetLockedHint boolean:true
 wait_for 5 changed || hv_fail "LockedHint did not stop counting with a save"
 paused=$(stored_seconds)
