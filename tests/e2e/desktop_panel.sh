@@ -139,6 +139,7 @@ CONF
     wait_for 20 hv_wm_running || hv_fail "marco did not start: $(tail -n 5 "$HV_TMP/wm.log")"
     # The applet, started here rather than by the bus when the panel asks for it.
     run_logged applet "$mate_tray"
+    applet=${HV_PIDS[-1]}
     wait_for 10 on_bus org.mate.panel.applet.NotificationAreaAppletFactory ||
         hv_fail "the notification area applet did not start: $(tail -n 5 "$HV_TMP/applet.log")"
     run_logged panel mate-panel
@@ -218,6 +219,18 @@ no_main_window || hv_fail "a double click toggled the window twice"
 click 1
 wait_for 10 hv_main_window || hv_fail "a click on the item did not show the window"
 
+# A menu of the panel on the screen: a window of the panel or of a process of its tray
+# plugin, taller than the panel.
+panel_menu() {
+    local pid id
+    for pid in "$panel" $(pgrep -P "$panel") ${applet:-}; do
+        for id in $(xdotool search --all --pid "$pid" --onlyvisible 2>/dev/null); do
+            hv_geometry "$id"
+        done
+    done | awk '$4 >= 60 { found = 1 } END { exit !found }'
+}
+no_panel_menu() { ! panel_menu; }
+
 # What the menu watcher wrote from line $from on.
 from=1
 watched() { tail -n +"$from" "$menus"; }
@@ -233,6 +246,7 @@ focused() { watched | grep -qx "@focus $1"; }
 
 # A right click opens the program's menu in the panel; the keyboard moves through it.
 click 3
+wait_for 10 panel_menu || hv_fail "a right click on the item opened no menu"
 xdotool key Down
 wait_for 10 menu_of Restore || hv_fail "a right click opened no menu with \"Restore\": $(cat "$menus" "$menus.err")"
 want=$(items Restore enabled Hide enabled "" "" Hourvane enabled "Count Down" enabled "" "" Close enabled)
@@ -243,10 +257,12 @@ wait_for 10 menu_of Start || hv_fail "no focus on \"Start\" in a submenu: $(cat 
 want=$(items Start enabled Stop disabled "" "" Statistic enabled Options enabled)
 [ "$(menu_of Start)" = "$want" ] || hv_fail "the working-time submenu reads:"$'\n'"$(menu_of Start)"
 xdotool key Escape Escape
+wait_for 10 no_panel_menu || hv_fail "Escape did not close the panel's menu"
 from=$(($(wc -l <"$menus") + 1))
 
 # "Close", the menu's last item, ends the program.
 click 3
+wait_for 10 panel_menu || hv_fail "a second right click on the item opened no menu"
 xdotool key Down
 wait_for 10 focused Restore || hv_fail "a second right click opened no menu: $(cat "$menus.err")"
 xdotool key Up
