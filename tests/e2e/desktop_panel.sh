@@ -41,11 +41,15 @@ run_logged() {
     "$@" >"$HV_TMP/$name.log" 2>&1 &
     HV_PIDS+=($!)
 }
+# children_of PID: the ids of the processes that PID started.
+children_of() {
+    grep -lx "PPid:[[:space:]]*$1" /proc/[0-9]*/status 2>/dev/null | cut -d/ -f3 || true
+}
 # The processes a panel starts for its plugins end with the panel; these are ended as well,
 # by their ids, in case the panel is stopped before it could end them.
 panel_children() {
     local pid
-    for pid in "${HV_PIDS[@]}"; do pgrep -P "$pid" || true; done
+    for pid in "${HV_PIDS[@]}"; do children_of "$pid"; done
 }
 
 case "$desktop" in
@@ -183,7 +187,7 @@ wait_for 10 registered || hv_fail "the program's item is not registered with the
 atspi_place() { timeout 10 /usr/bin/python3 "$here/atspi_find.py" "$panel" "push button" Hourvane; }
 plugin_place() {
     local child id
-    for child in $(pgrep -P "$panel"); do
+    for child in $(children_of "$panel"); do
         for id in $(xdotool search --all --pid "$child" --onlyvisible 2>/dev/null); do
             hv_geometry "$id"
         done
@@ -223,7 +227,7 @@ wait_for 10 hv_main_window || hv_fail "a click on the item did not show the wind
 # plugin, taller than the panel.
 panel_menu() {
     local pid id
-    for pid in "$panel" $(pgrep -P "$panel") ${applet:-}; do
+    for pid in "$panel" $(children_of "$panel") ${applet:-}; do
         for id in $(xdotool search --all --pid "$pid" --onlyvisible 2>/dev/null); do
             hv_geometry "$id"
         done
