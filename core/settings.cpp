@@ -2,6 +2,7 @@
 
 #include "core/options.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 namespace {
@@ -102,13 +103,14 @@ std::vector<SettingDef> buildTable()
     addOption(table, Option::edRemindEverySound,
         textSetting("edRemindEverySound.Text", opt, O, QString()));
     addOption(table, Option::edRemindEveryMessage,
-        textSetting(
-            "edRemindEveryMessage.Text", opt, O, QStringLiteral("Take a break for 5 minutes")));
+        textSetting("edRemindEveryMessage.Text", opt, O,
+            QCoreApplication::translate("Reminders", "Take a break for 5 minutes")));
     addOption(
         table, Option::edRemindDoneSound, textSetting("edRemindDoneSound.Text", opt, O, QString()));
     addOption(table, Option::edRemindDoneMessage,
         textSetting("edRemindDoneMessage.Text", opt, O,
-            QStringLiteral("You have worked enough. Take a rest for today")));
+            QCoreApplication::translate(
+                "Reminders", "You have worked enough. Take a rest for today")));
     addOption(table, Option::cbPauseIdle, boolSetting("cbPauseIdle.Checked", opt, O, false));
     addOption(
         table, Option::edPauseIdle, spinSetting("edPauseIdle.Value", opt, O, 5, { 1, 600, 1 }));

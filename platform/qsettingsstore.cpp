@@ -7,6 +7,7 @@
 #include "platform/inilines.h"
 #include "platform/leftovers.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -114,7 +115,7 @@ void QSettingsStore::syncOrThrow()
     const Change& firstChange = m_changes.first();
     const QString path = m_settings->fileName();
     const QString failure
-        = QStringLiteral("Failed to set data for '%1' in %2")
+        = QCoreApplication::translate("Errors", "Failed to set data for '%1' in %2")
               .arg(firstChange.removal ? firstChange.section : firstChange.name, path);
 
     // QSettings writes through QSaveFile, whose commit() does not see a write that failed
@@ -129,7 +130,8 @@ void QSettingsStore::syncOrThrow()
     const QString lockName = path + QStringLiteral(".lock");
     QLockFile lock(lockName);
     if (!takeLock(lock, lockName) && lock.error() == QLockFile::LockFailedError)
-        throw HvError(withReason(failure, QStringLiteral("the file is locked by another program")));
+        throw HvError(withReason(failure,
+            QCoreApplication::translate("Errors", "the file is locked by another program")));
     // Under the lock no save of this file runs: what a killed one left is garbage.
     removeLeftovers(path);
     // The reader's copy of the file is dropped first, so that a large file is held once as
@@ -303,8 +305,8 @@ void QSettingsStore::openKey()
 {
     open();
     if (!m_settings->isWritable())
-        throw HvError(
-            QStringLiteral("Failed to create settings file %1").arg(m_settings->fileName()));
+        throw HvError(QCoreApplication::translate("Errors", "Failed to create settings file %1")
+                          .arg(m_settings->fileName()));
 }
 
 void QSettingsStore::flush() { syncOrThrow(); }
