@@ -25,6 +25,7 @@
 #include "translations/languages.h"
 
 #include <QDBusConnection>
+#include <QPointer>
 #include <QSessionManager>
 #include <cstdio>
 #include <memory>
@@ -209,14 +210,15 @@ int main(int argc, char** argv)
 
     // The main window lives until the process ends; so do the windows it builds on demand.
     auto mainWindow = std::make_unique<TformHourvane>(services);
-    formHourvane = mainWindow.get();
+    // Null once the window is gone.
+    const QPointer<TformHourvane> formHourvane = mainWindow.get();
 
     MainWindowControl control(formHourvane);
     busService.setControl(&control);
     if (startCounting)
         control.start(command.name);
     if (instance) {
-        instance->onRestore = [] {
+        instance->onRestore = [formHourvane] {
             if (formHourvane)
                 formHourvane->mnRestoreClick();
         };
@@ -224,15 +226,16 @@ int main(int argc, char** argv)
     QObject::connect(formHourvane, &TformHourvane::mainWindowClosed, &app, &QCoreApplication::quit,
         Qt::QueuedConnection);
     // Logoff, shutdown or a kill: close the window so that the day's total is saved.
-    const auto closeMain = [] {
+    const auto closeMain = [formHourvane] {
         if (formHourvane)
             formHourvane->close();
     };
     installTerminationHandler(&app, closeMain);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) {
-        if (formHourvane)
-            formHourvane->FormCloseQuery();
-    });
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &app, [formHourvane](QSessionManager&) {
+            if (formHourvane)
+                formHourvane->FormCloseQuery();
+        });
 
     formHourvane->show();
     const int result = app.exec();
@@ -240,7 +243,6 @@ int main(int argc, char** argv)
     // Ends the window's run: closes it if nothing did (saves the day and the storage).
     formHourvane->close();
     formStatistic = nullptr;
-    formHourvane = nullptr;
     mainWindow.reset();
     return result;
 }

@@ -118,7 +118,7 @@ QWidget* TformInputStrings::anchorWindow() const
 {
     if (m_anchor)
         return m_anchor;
-    return formHourvane;
+    return mainWindow();
 }
 
 QStringList TformInputStrings::items() const

@@ -68,7 +68,7 @@ QByteArray IniLines::keyOf(const QByteArray& line)
 
 void IniLines::setValue(const QString& section, const QString& name, const QString& value)
 {
-    const QByteArray header = escapedKey(section);
+    const QByteArray header = escapedSection(section);
     const QByteArray key = escapedKey(name);
     const QByteArray line = key + '=' + escapedValue(value);
     bool inSection = false;
@@ -108,7 +108,7 @@ void IniLines::setValue(const QString& section, const QString& name, const QStri
 
 void IniLines::removeSection(const QString& section)
 {
-    const QByteArray header = escapedKey(section);
+    const QByteArray header = escapedSection(section);
     bool inSection = false;
     QList<QByteArray> kept;
     kept.reserve(m_lines.size());
@@ -137,11 +137,17 @@ QByteArray IniLines::bytes() const
     return out;
 }
 
+QByteArray IniLines::escapedSection(const QString& section)
+{
+    // "[General]" (in any case) holds the keys outside every section; a section of that name
+    // is written "[%General]", which QSettings reads back with its case.
+    if (section.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0)
+        return '%' + section.toLatin1();
+    return escapedKey(section);
+}
+
 QByteArray IniLines::escapedKey(const QString& key)
 {
-    // QSettings names its default section "General"; a section of that name is written so.
-    if (key == QLatin1String("General"))
-        return "%General";
     QByteArray out;
     out.reserve(key.size());
     for (const QChar qc : key) {
@@ -164,14 +170,21 @@ QByteArray IniLines::escapedKey(const QString& key)
 
 QByteArray IniLines::escapedValue(const QString& value)
 {
+    // A leading "@" marks a typed value, so a text's own is doubled; a text holding NUL is
+    // written "@String(...)", as QSettings writes it.
+    QString text;
+    if (value.contains(QChar(0)))
+        text = QStringLiteral("@String(") + value + QLatin1Char(')');
+    else if (value.startsWith(QLatin1Char('@')))
+        text = QLatin1Char('@') + value;
+    else
+        text = value;
     QByteArray out;
-    out.reserve(value.size() + 2);
-    if (value.startsWith(QLatin1Char('@')))
-        out += '@'; // a leading "@" marks a typed value; "@@" reads back as "@"
+    out.reserve(text.size() + 2);
     bool needsQuotes = false;
     bool escapeNextIfDigit = false;
-    const QChar* chars = value.constData();
-    const qsizetype size = value.size();
+    const QChar* chars = text.constData();
+    const qsizetype size = text.size();
     qsizetype plainFrom = -1; // a run of characters taken over as UTF-8 at once
     const auto flushPlain = [&](qsizetype upTo) {
         if (plainFrom >= 0)
@@ -183,15 +196,18 @@ QByteArray IniLines::escapedValue(const QString& value)
         if (c == ';' || c == ',' || c == '=')
             needsQuotes = true;
         if (escapeNextIfDigit && isHexDigit(c)) {
-            // After "\xHH" a hex digit would be read as part of the number.
+            // After "\xH" or "\0" a hex digit would be read as part of the number.
             flushPlain(i);
-            out += "\\x";
-            appendHex(out, c, 2);
+            out += "\\x" + QByteArray::number(c, 16);
             continue;
         }
         escapeNextIfDigit = false;
         const char* named = nullptr;
         switch (c) {
+        case 0:
+            named = "\\0";
+            escapeNextIfDigit = true;
+            break;
         case '\a':
             named = "\\a";
             break;
@@ -225,18 +241,16 @@ QByteArray IniLines::escapedValue(const QString& value)
         if (named) {
             flushPlain(i);
             out += named;
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (c < 0x20) {
             flushPlain(i);
-            out += "\\x";
-            appendHex(out, c, 2);
+            out += "\\x" + QByteArray::number(c, 16);
             escapeNextIfDigit = true;
         } else if (plainFrom < 0) {
             plainFrom = i;
         }
     }
     flushPlain(size);
-    const qsizetype start = value.startsWith(QLatin1Char('@')) ? 1 : 0;
-    if (needsQuotes || (out.size() > start && (out[start] == ' ' || out[out.size() - 1] == ' '))) {
+    if (needsQuotes || (!out.isEmpty() && (out.front() == ' ' || out.back() == ' '))) {
         out.insert(0, '"');
         out += '"';
     }

@@ -22,6 +22,7 @@ public:
     // outer blanks would change it, with C escapes for quotes, backslashes and control
     // characters, "@" doubled at its start, UTF-8 otherwise).
     static QByteArray escapedKey(const QString& key);
+    static QByteArray escapedSection(const QString& section);
     static QByteArray escapedValue(const QString& value);
 
 private:

@@ -8,7 +8,8 @@
 # HV_E2E_WM chooses what runs beside the program: "trayer" (the default), a bare tray host
 # without a window manager, so that the work area is the whole screen; or "icewm", a window
 # manager that frames windows (frames arrive after a window is shown) and has a panel at the
-# bottom with the tray, which makes the work area smaller than the screen. A test whose file
+# bottom with the tray, which makes the work area smaller than the screen; or "none", for a
+# test that starts a desktop's own window manager and panel itself. A test whose file
 # holds a line "# e2e: also under icewm" runs under both (tests/e2e/CMakeLists.txt).
 
 set -euo pipefail
@@ -143,7 +144,12 @@ PREFS
         wait_for 20 hv_wm_running || hv_fail "icewm did not start: $(tail -n 5 "$HV_TMP/icewm.err")"
         wait_for 20 hv_workarea_set || hv_fail "icewm set no work area"
         ;;
-    *) hv_fail "unknown HV_E2E_WM=$HV_E2E_WM (trayer or icewm)" ;;
+    none)
+        # The test starts its own desktop (a window manager and a panel) after this.
+        xset s off
+        return 0
+        ;;
+    *) hv_fail "unknown HV_E2E_WM=$HV_E2E_WM (trayer, icewm or none)" ;;
     esac
     wait_for 30 hv_tray_owned || hv_fail "no system tray"
     xset s off

@@ -77,9 +77,9 @@ private:
     void timerTicks(int seconds);
     // Ticks through the given seconds (two ticks a second), clocks moving with them.
     void run(int seconds) { tick(seconds * 2); }
-    QString shown() const { return w->StatusBar1->panelText(1); }
+    QString shown() const { return find<TStatusBar>("StatusBar1")->panelText(1); }
     // The window shows counting by its Stop button.
-    bool counting() const { return w->btStop->isEnabled(); }
+    bool counting() const { return find<QPushButton>("btStop")->isEnabled(); }
     static QString key(const QDate& day, const QString& user = QStringLiteral("tester"))
     {
         return hv::dayKey(user, hv::fromDate(day));
@@ -109,20 +109,20 @@ void TestMainCounting::timerTicks(int seconds)
 {
     for (int i = 0; i < seconds * 2; ++i) {
         clock->advanceMs(500);
-        QVERIFY(QMetaObject::invokeMethod(w->TimerHourvane, "timeout"));
+        QVERIFY(QMetaObject::invokeMethod(find<QTimer>("TimerHourvane"), "timeout"));
     }
 }
 
 void TestMainCounting::startUpWithoutLog()
 {
     startUp();
-    QCOMPARE(w->edUser->text(), QStringLiteral("tester"));
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), QStringLiteral("tester"));
     QCOMPARE(shown(), QStringLiteral("00:00:00"));
     QVERIFY(!counting());
-    QVERIFY(w->btStart->isEnabled());
-    QVERIFY(!w->btStop->isEnabled());
-    QVERIFY(w->mnStart->isEnabled());
-    QVERIFY(!w->mnStop->isEnabled());
+    QVERIFY(find<QPushButton>("btStart")->isEnabled());
+    QVERIFY(!find<QPushButton>("btStop")->isEnabled());
+    QVERIFY(find<QAction>("mnStart")->isEnabled());
+    QVERIFY(!find<QAction>("mnStop")->isEnabled());
     QVERIFY(!QFile::exists(logPath())); // nothing is written before a Start
     QVERIFY(errors.isEmpty());
 }
@@ -144,8 +144,8 @@ void TestMainCounting::logonNameLimit()
     logon.name = name;
     setOption(QStringLiteral("cbAutoStartTimer_Checked"), QStringLiteral("True"));
     startUp();
-    QCOMPARE(w->edUser->text(), expected);
-    QCOMPARE(w->btStop->isEnabled(), !expected.isEmpty());
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), expected);
+    QCOMPARE(find<QPushButton>("btStop")->isEnabled(), !expected.isEmpty());
     QCOMPARE(counting(), !expected.isEmpty()); // no auto start without a name
     QCOMPARE(shown(), expected.isEmpty() ? QString() : QStringLiteral("00:00:00"));
 }
@@ -176,7 +176,8 @@ void TestMainCounting::autoStart()
     QCOMPARE(counting(), running);
     QCOMPARE(w->isVisible(), visible);
     QCOMPARE(tray.animated, running);
-    QCOMPARE(w->popMainMenu->defaultAction(), visible ? w->mnHide : w->mnRestore);
+    QCOMPARE(find<QMenu>("popMainMenu")->defaultAction(),
+        visible ? find<QAction>("mnHide") : find<QAction>("mnRestore"));
     QVERIFY(errors.isEmpty());
 }
 
@@ -193,7 +194,7 @@ void TestMainCounting::unreadableLogAtStartUp()
                         .arg(dir->filePath("hourvane.txt"))));
     QVERIFY(!counting()); // no auto start
     QCOMPARE(shown(), QStringLiteral("00:00:00"));
-    QVERIFY(w->pFormHourvane->isVisible()); // the stored service was not selected
+    QVERIFY(work()->isVisible()); // the stored service was not selected
 }
 
 void TestMainCounting::startStopWithinSecond_data()
@@ -211,16 +212,16 @@ void TestMainCounting::startStopWithinSecond()
     if (!log.isEmpty())
         writeLog(key(Day1).toUtf8() + log);
     startUp();
-    w->btStart->click();
+    find<QPushButton>("btStart")->click();
     QVERIFY(counting());
-    QVERIFY(!w->btStart->isEnabled());
-    QVERIFY(w->btStop->isEnabled());
-    QVERIFY(w->edUser->isReadOnly());
-    QCOMPARE(w->edUser->palette().color(QPalette::Base), QColor(192, 192, 192));
+    QVERIFY(!find<QPushButton>("btStart")->isEnabled());
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
+    QVERIFY(find<TCatEdit97>("edUser")->isReadOnly());
+    QCOMPARE(find<TCatEdit97>("edUser")->palette().color(QPalette::Base), QColor(192, 192, 192));
     clock->advanceMs(400);
-    w->btStop->click();
+    find<QPushButton>("btStop")->click();
     QVERIFY(!counting());
-    QVERIFY(!w->edUser->isReadOnly());
+    QVERIFY(!find<TCatEdit97>("edUser")->isReadOnly());
     QCOMPARE(stored(Day1), expected);
     QCOMPARE(logBytes(), key(Day1).toUtf8() + "=" + expected.toUtf8() + "\r\n");
 }
@@ -229,16 +230,16 @@ void TestMainCounting::typingShowsStoredTotal()
 {
     writeLog(key(Day1, QStringLiteral("bob")).toUtf8() + "=03:00:00\r\n");
     startUp();
-    w->edUser->setText(QStringLiteral("Bob"));
+    find<TCatEdit97>("edUser")->setText(QStringLiteral("Bob"));
     QCOMPARE(shown(), QStringLiteral("03:00:00"));
-    w->edUser->setText(QString());
+    find<TCatEdit97>("edUser")->setText(QString());
     QCOMPARE(shown(), QString());
-    QVERIFY(!w->btStart->isEnabled());
-    QVERIFY(!w->mnStart->isEnabled());
-    w->edUser->setText(QStringLiteral("bob"));
-    w->btStartClick();
+    QVERIFY(!find<QPushButton>("btStart")->isEnabled());
+    QVERIFY(!find<QAction>("mnStart")->isEnabled());
+    find<TCatEdit97>("edUser")->setText(QStringLiteral("bob"));
+    work()->btStartClick();
     run(10);
-    w->btStopClick();
+    work()->btStopClick();
     // The found line is rewritten with the name as typed now.
     QCOMPARE(logBytes(), key(Day1, QStringLiteral("bob")).toUtf8() + "=03:00:10\r\n");
 }
@@ -246,10 +247,10 @@ void TestMainCounting::typingShowsStoredTotal()
 void TestMainCounting::enterStarts()
 {
     startUp();
-    w->edUser->setFocus();
-    QTest::keyClick(w->edUser, Qt::Key_Return);
+    find<TCatEdit97>("edUser")->setFocus();
+    QTest::keyClick(find<TCatEdit97>("edUser"), Qt::Key_Return);
     QVERIFY(counting());
-    QVERIFY(!w->edUser->hasFocus());
+    QVERIFY(!find<TCatEdit97>("edUser")->hasFocus());
 }
 
 void TestMainCounting::saveInterval_data()
@@ -269,7 +270,7 @@ void TestMainCounting::saveInterval()
     QFETCH(int, newMinutes);
     QFETCH(int, firstSaveTick);
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     const int last = firstSaveTick ? firstSaveTick : 1500;
     for (int n = 1; n <= last; ++n) {
         if (n == changeAtTick)
@@ -282,7 +283,7 @@ void TestMainCounting::saveInterval()
         QCOMPARE(stored(Day1), hv::timeText(firstSaveTick / 2 / hv::SecsPerDay));
     } else {
         // Only a forced save writes: the one of Stop.
-        w->btStop->click();
+        find<QPushButton>("btStop")->click();
         QCOMPARE(stored(Day1), QStringLiteral("00:12:30"));
     }
 }
@@ -290,7 +291,7 @@ void TestMainCounting::saveInterval()
 void TestMainCounting::trayTipWhileCounting()
 {
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     run(3);
     QCOMPARE(tray.tip, QStringLiteral("tester 00:00:03"));
     tick(); // half a second: display and tip are refreshed once a second
@@ -301,7 +302,7 @@ void TestMainCounting::screenSaverPauseAndResume()
 {
     setOption(QStringLiteral("cbAutoHide_Checked"), QStringLiteral("True"));
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     QVERIFY(!w->isVisible());
     w->mnRestoreClick();
     run(10);
@@ -329,10 +330,10 @@ void TestMainCounting::idlePauseShowsAsStopped()
     setOption(QStringLiteral("edPauseIdle_Value"), QStringLiteral("1"));
     create(QDateTime(Day1, QTime(9, 0)));
     FakeIdleProbe idle(clock.get());
-    w->counter().setIdleProbe(&idle);
+    work()->counter().setIdleProbe(&idle);
     idle.input();
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     run(10);
     idle.input();
     QVERIFY(tray.animated);
@@ -341,12 +342,12 @@ void TestMainCounting::idlePauseShowsAsStopped()
     QCOMPARE(shown(), QStringLiteral("00:01:09"));
     run(1); // a minute without input
     QVERIFY(!counting());
-    QVERIFY(w->counter().PausedByIdle());
+    QVERIFY(work()->counter().PausedByIdle());
     QCOMPARE(shown(), QStringLiteral("00:00:10"));
     QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
     QVERIFY(!tray.animated);
-    QVERIFY(w->btStart->isEnabled());
-    QVERIFY(!w->btStop->isEnabled());
+    QVERIFY(find<QPushButton>("btStart")->isEnabled());
+    QVERIFY(!find<QPushButton>("btStop")->isEnabled());
     run(600);
     QCOMPARE(shown(), QStringLiteral("00:00:10"));
     idle.input();
@@ -363,7 +364,7 @@ void TestMainCounting::screenSaverOptionOff()
 {
     setOption(QStringLiteral("cbPauseScreenSaver_Checked"), QStringLiteral("False"));
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     saver.running = true;
     run(10);
     QVERIFY(counting());
@@ -380,7 +381,7 @@ void TestMainCounting::failedSaveOnTick()
 {
     setOption(QStringLiteral("edSaveTime_Value"), QStringLiteral("1"));
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     run(30);
     // A folder in the log's place: the save can neither read nor replace it.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
@@ -417,7 +418,7 @@ void TestMainCounting::failedSaveOnTick()
     tick();
     QVERIFY(counting());
     run(5);
-    w->btStopClick();
+    work()->btStopClick();
     QCOMPARE(stored(Day1), QStringLiteral("00:04:20"));
     QCOMPARE(errorBoxes().size(), 1);
     errorBoxes().constFirst()->button(QMessageBox::Ok)->click();
@@ -432,7 +433,7 @@ void TestMainCounting::tickGoesOnBehindErrorBox()
     setErrorBoxHandler({});
     setOption(QStringLiteral("edSaveTime_Value"), QStringLiteral("1"));
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
     bool heldByModalBox = false;
     QTimer watchdog;
@@ -444,13 +445,13 @@ void TestMainCounting::tickGoesOnBehindErrorBox()
         }
     });
     watchdog.start();
-    w->TimerHourvane->setInterval(1);
-    w->TimerHourvane->start();
+    find<QTimer>("TimerHourvane")->setInterval(1);
+    find<QTimer>("TimerHourvane")->start();
     QTRY_COMPARE_WITH_TIMEOUT(errorBoxes().size(), 1, 10000);
     // Each tick asks the screen saver probe.
     const int before = saver.calls;
     QTRY_VERIFY_WITH_TIMEOUT(saver.calls >= before + 20, 10000);
-    w->TimerHourvane->stop();
+    find<QTimer>("TimerHourvane")->stop();
     QVERIFY(!heldByModalBox);
     QCOMPARE(errorBoxes().size(), 1);
     QVERIFY(counting());
@@ -459,18 +460,18 @@ void TestMainCounting::tickGoesOnBehindErrorBox()
 void TestMainCounting::failedSaveAtStop()
 {
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     run(10);
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
-    w->btStop->click();
+    find<QPushButton>("btStop")->click();
     QCOMPARE(errors,
         QStringList(QStringLiteral("Cannot create file %1: Is a directory.")
                         .arg(dir->filePath("hourvane.txt"))));
     QVERIFY(counting());
-    QVERIFY(w->btStop->isEnabled());
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
     QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
     run(5);
-    w->btStop->click();
+    find<QPushButton>("btStop")->click();
     QVERIFY(!counting());
     QCOMPARE(stored(Day1), QStringLiteral("00:00:15"));
 }
@@ -478,7 +479,7 @@ void TestMainCounting::failedSaveAtStop()
 void TestMainCounting::failedSaveAtClosing()
 {
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     run(10);
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
     QSignalSpy closed(w.get(), &TformHourvane::mainWindowClosed);
@@ -494,9 +495,11 @@ void TestMainCounting::unreadableTotalRefusesStart()
     startUp();
     QCOMPARE(shown(), QString());
     // The status line's tip tells why the total is missing.
-    QVERIFY(w->StatusBar1->panel(1)->toolTip().contains(
-        QStringLiteral("'garbage' is not a valid time")));
-    w->btStart->click();
+    QVERIFY(find<TStatusBar>("StatusBar1")
+                ->panel(1)
+                ->toolTip()
+                .contains(QStringLiteral("'garbage' is not a valid time")));
+    find<QPushButton>("btStart")->click();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(QStringLiteral("'garbage' is not a valid time")),
         qPrintable(errors.first()));
@@ -511,7 +514,7 @@ void TestMainCounting::unreadableLogRefusesStart()
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
     startUp();
     errors.clear();
-    w->btStart->click();
+    find<QPushButton>("btStart")->click();
     QVERIFY(!counting());
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().contains(QStringLiteral("Cannot open file")));
@@ -520,8 +523,8 @@ void TestMainCounting::unreadableLogRefusesStart()
 void TestMainCounting::userNameWithEquals()
 {
     startUp();
-    w->edUser->setText(QStringLiteral("a=b"));
-    w->btStart->click();
+    find<TCatEdit97>("edUser")->setText(QStringLiteral("a=b"));
+    find<QPushButton>("btStart")->click();
     QCOMPARE(errors, QStringList(QStringLiteral("A user name cannot contain \"=\"")));
     QVERIFY(!counting());
     QVERIFY(!QFile::exists(logPath()));

@@ -41,7 +41,7 @@ private:
         MainWindowFixture::startUp();
     }
     static QString key(const QString& user) { return hv::dayKey(user, hv::fromDate(Day1)); }
-    bool counting() const { return w->counter().WorkRunning(); }
+    bool counting() const { return work()->counter().WorkRunning(); }
     void tick(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -109,10 +109,10 @@ void TestMainControl::start()
     }
     const QString got = refusal([&] { control->start(request); });
     QVERIFY2(error.isEmpty() ? got.isEmpty() : got.startsWith(error), qPrintable(got));
-    QCOMPARE(w->edUser->text(), field);
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), field);
     QCOMPARE(counting(), countingAfter);
     // The window shows what the counter does, as after its own buttons.
-    QCOMPARE(w->btStop->isEnabled(), countingAfter);
+    QCOMPARE(find<QPushButton>("btStop")->isEnabled(), countingAfter);
     QVERIFY(errors.isEmpty()); // the caller gets the refusal, not a box
 }
 
@@ -126,7 +126,7 @@ void TestMainControl::startWaitsForFirstActivation()
     QVERIFY(!counting());
     MainWindowFixture::startUp();
     QTRY_VERIFY(counting());
-    QCOMPARE(w->counter().user(), QStringLiteral("bob"));
+    QCOMPARE(work()->counter().user(), QStringLiteral("bob"));
 }
 
 void TestMainControl::statusOfEachState()
@@ -172,7 +172,7 @@ void TestMainControl::statusOfEachState()
     saver.running = false;
     tick(4);
     QCOMPARE(control->status().state, WorkControl::State::Stopped);
-    QVERIFY(w->btStart->isEnabled());
+    QVERIFY(find<QPushButton>("btStart")->isEnabled());
 }
 
 void TestMainControl::changesAreAnnounced()
@@ -205,7 +205,7 @@ void TestMainControl::idlePauseIsAPause()
     startUp();
     FakeIdleProbe idle(clock.get());
     idle.input();
-    w->counter().setIdleProbe(&idle);
+    work()->counter().setIdleProbe(&idle);
     QList<WorkControl::State> seen;
     control->onStatusChanged = [&] { seen.append(control->status().state); };
     control->start(QString());

@@ -49,10 +49,10 @@ private:
     {
         for (int i = 0; i < count; ++i) {
             clock->advanceMs(500);
-            QVERIFY(QMetaObject::invokeMethod(w->TimerHourvane, "timeout"));
+            QVERIFY(QMetaObject::invokeMethod(find<QTimer>("TimerHourvane"), "timeout"));
         }
     }
-    QString elapsed() const { return hv::timeText(w->counter().RunningTotal()); }
+    QString elapsed() const { return hv::timeText(work()->counter().RunningTotal()); }
     QString sound(const QString& name)
     {
         const QString path = dir->filePath(name);
@@ -83,8 +83,8 @@ void TestRemindersMain::startCounting(const QString& storedTotal)
     create(QDateTime(Day, QTime(10, 0)));
     createPopup();
     startUp();
-    w->btStartClick();
-    QVERIFY(w->counter().WorkRunning());
+    work()->btStartClick();
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
     QCOMPARE(elapsed(), storedTotal);
 }
 
@@ -193,7 +193,7 @@ void TestRemindersMain::unplayableSoundSkipsThePopup()
     QVERIFY(errors.isEmpty());
     QVERIFY(!popup->isVisible());
     QCOMPARE(saver.calls, probes + 1);
-    QVERIFY(w->counter().WorkRunning());
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
     tick(2);
     QCOMPARE(elapsed(), QStringLiteral("00:30:01"));
     // The next reminder fails the same way while the box is open: still one box.
@@ -259,10 +259,10 @@ void TestRemindersMain::heldRemindersComeAsOne()
     watch.fullScreen = true;
     startCounting(QStringLiteral("00:58:59"));
     tick(2); // 0:59:00: the break
-    QCOMPARE(w->reminderHold().held(), Reminder::Break);
+    QCOMPARE(work()->reminderHold().held(), Reminder::Break);
     tick(120); // 1:00:00: the daily limit
-    QCOMPARE(w->reminderHold().held(), Reminder::DailyLimit);
-    w->btStopClick();
+    QCOMPARE(work()->reminderHold().held(), Reminder::DailyLimit);
+    work()->btStopClick();
     tick(10);
     QVERIFY(!popup->isVisible());
     watch.fullScreen = false;
