@@ -41,11 +41,15 @@ run_logged() {
     "$@" >"$HV_TMP/$name.log" 2>&1 &
     HV_PIDS+=($!)
 }
+# children_of PID: the ids of the processes that PID started.
+children_of() {
+    grep -lx "PPid:[[:space:]]*$1" /proc/[0-9]*/status 2>/dev/null | cut -d/ -f3 || true
+}
 # The processes a panel starts for its plugins end with the panel; these are ended as well,
 # by their ids, in case the panel is stopped before it could end them.
 panel_children() {
     local pid
-    for pid in "${HV_PIDS[@]}"; do pgrep -P "$pid" || true; done
+    for pid in "${HV_PIDS[@]}"; do children_of "$pid"; done
 }
 
 case "$desktop" in
@@ -139,6 +143,7 @@ CONF
     wait_for 20 hv_wm_running || hv_fail "marco did not start: $(tail -n 5 "$HV_TMP/wm.log")"
     # The applet, started here rather than by the bus when the panel asks for it.
     run_logged applet "$mate_tray"
+    applet=${HV_PIDS[-1]}
     wait_for 10 on_bus org.mate.panel.applet.NotificationAreaAppletFactory ||
         hv_fail "the notification area applet did not start: $(tail -n 5 "$HV_TMP/applet.log")"
     run_logged panel mate-panel
@@ -182,7 +187,7 @@ wait_for 10 registered || hv_fail "the program's item is not registered with the
 atspi_place() { timeout 10 /usr/bin/python3 "$here/atspi_find.py" "$panel" "push button" Hourvane; }
 plugin_place() {
     local child id
-    for child in $(pgrep -P "$panel"); do
+    for child in $(children_of "$panel"); do
         for id in $(xdotool search --all --pid "$child" --onlyvisible 2>/dev/null); do
             hv_geometry "$id"
         done
@@ -218,6 +223,18 @@ no_main_window || hv_fail "a double click toggled the window twice"
 click 1
 wait_for 10 hv_main_window || hv_fail "a click on the item did not show the window"
 
+# A menu of the panel on the screen: a window of the panel or of a process of its tray
+# plugin, taller than the panel.
+panel_menu() {
+    local pid id
+    for pid in "$panel" $(children_of "$panel") ${applet:-}; do
+        for id in $(xdotool search --all --pid "$pid" --onlyvisible 2>/dev/null); do
+            hv_geometry "$id"
+        done
+    done | awk '$4 >= 60 { found = 1 } END { exit !found }'
+}
+no_panel_menu() { ! panel_menu; }
+
 # What the menu watcher wrote from line $from on.
 from=1
 watched() { tail -n +"$from" "$menus"; }
@@ -233,6 +250,7 @@ focused() { watched | grep -qx "@focus $1"; }
 
 # A right click opens the program's menu in the panel; the keyboard moves through it.
 click 3
+wait_for 10 panel_menu || hv_fail "a right click on the item opened no menu"
 xdotool key Down
 wait_for 10 menu_of Restore || hv_fail "a right click opened no menu with \"Restore\": $(cat "$menus" "$menus.err")"
 want=$(items Restore enabled Hide enabled "" "" Hourvane enabled "Count Down" enabled "" "" Close enabled)
@@ -243,10 +261,12 @@ wait_for 10 menu_of Start || hv_fail "no focus on \"Start\" in a submenu: $(cat 
 want=$(items Start enabled Stop disabled "" "" Statistic enabled Options enabled)
 [ "$(menu_of Start)" = "$want" ] || hv_fail "the working-time submenu reads:"$'\n'"$(menu_of Start)"
 xdotool key Escape Escape
+wait_for 10 no_panel_menu || hv_fail "Escape did not close the panel's menu"
 from=$(($(wc -l <"$menus") + 1))
 
 # "Close", the menu's last item, ends the program.
 click 3
+wait_for 10 panel_menu || hv_fail "a second right click on the item opened no menu"
 xdotool key Down
 wait_for 10 focused Restore || hv_fail "a second right click opened no menu: $(cat "$menus.err")"
 xdotool key Up
