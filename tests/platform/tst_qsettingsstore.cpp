@@ -639,8 +639,10 @@ private Q_SLOTS:
         const qint64 ms = took.elapsed();
         qputenv("TMPDIR", oldTemp);
 
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            (QStringList { "Hourvane.conf", "Hourvane.conf.notes.txt" }));
+        const QStringList left
+            = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(left == (QStringList { "Hourvane.conf", "Hourvane.conf.notes.txt" }),
+            qPrintable(left.join(' ')));
         QCOMPARE(tempDir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList { "Hourvane-xy12Z9" });
         QCOMPARE(QSettingsStore(file).value("Options", "after"), QStringLiteral("1"));
