@@ -21,7 +21,7 @@ Options::Options()
             v = def.spinDefault;
             break;
         case SettingType::Text:
-            v = def.textDefault;
+            v = def.defaultText();
             break;
         default:
             throw std::logic_error(

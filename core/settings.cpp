@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 #include <type_traits>
 
@@ -49,6 +50,15 @@ SettingKey<T> declareSetting(
     return SettingKey<T> { int(table().size()) - 1 };
 }
 
+SettingKey<QString> declareTranslatedText(
+    StorageId storage, const char* property, const char* context, const char* source)
+{
+    const SettingKey<QString> key
+        = declareSetting<QString>(storage, property, QString::fromUtf8(source));
+    table()[size_t(key.index)].textContext = context;
+    return key;
+}
+
 template SettingKey<bool> declareSetting(StorageId, const char*, const bool&, SpinRange);
 template SettingKey<int> declareSetting(StorageId, const char*, const int&, SpinRange);
 template SettingKey<QString> declareSetting(StorageId, const char*, const QString&, SpinRange);
@@ -59,6 +69,13 @@ template SettingKey<QStringList> declareSetting(
 QString SettingDef::valueName() const { return settingValueName(property); }
 
 QString SettingDef::listSection() const { return section + QLatin1Char('.') + valueName(); }
+
+QString SettingDef::defaultText() const
+{
+    if (!textContext)
+        return textDefault;
+    return QCoreApplication::translate(textContext, textDefault.toUtf8().constData());
+}
 
 QString SettingDef::component() const { return property.section(QLatin1Char('.'), 0, 0); }
 
@@ -92,7 +109,7 @@ const SettingDef& settingDef(const QString& property)
 
 bool settingDefault(SettingKey<bool> key) { return settingDef(key).boolDefault; }
 int settingDefault(SettingKey<int> key) { return settingDef(key).spinDefault; }
-QString settingDefault(SettingKey<QString> key) { return settingDef(key).textDefault; }
+QString settingDefault(SettingKey<QString> key) { return settingDef(key).defaultText(); }
 FontValue settingDefault(SettingKey<FontValue> key) { return settingDef(key).fontDefault; }
 QStringList settingDefault(SettingKey<QStringList> key) { return settingDef(key).listDefault; }
 
@@ -106,5 +123,5 @@ QString settingSection(const QString& property) { return settingDef(property).se
 bool settingDefaultBool(const QString& property) { return settingDef(property).boolDefault; }
 int settingDefaultSpin(const QString& property) { return settingDef(property).spinDefault; }
 SpinRange settingRange(const QString& property) { return settingDef(property).range; }
-QString settingDefaultText(const QString& property) { return settingDef(property).textDefault; }
+QString settingDefaultText(const QString& property) { return settingDef(property).defaultText(); }
 FontValue settingDefaultFont(const QString& property) { return settingDef(property).fontDefault; }

@@ -7,6 +7,7 @@
 
 #include "core/valueforms.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -27,6 +28,9 @@ struct SettingDef
     int spinDefault = 0;
     SpinRange range;
     QString textDefault;
+    // Set where the default text is shown to the user: its translation context, the text being
+    // the source. Translated when read, so the language chosen at start-up applies.
+    const char* textContext = nullptr;
     FontValue fontDefault;
     QStringList listDefault;
     int index = 0; // place in the stored order
@@ -37,6 +41,8 @@ struct SettingDef
     QString listSection() const;
     // The control that shows the setting: the property's component ("cbAutoStart").
     QString component() const;
+    // The default text, translated where it has a context.
+    QString defaultText() const;
 };
 
 // The typed handle of a declared setting: bool (check marks), int (spin fields), QString
@@ -52,6 +58,9 @@ template <typename T> struct SettingKey
 template <typename T>
 SettingKey<T> declareSetting(
     StorageId storage, const char* property, const T& defaultValue, SpinRange range = SpinRange {});
+// A text setting whose default the user reads: source text and context as for translate().
+SettingKey<QString> declareTranslatedText(
+    StorageId storage, const char* property, const char* context, const char* source);
 
 namespace Settings {
 inline const QString sectionOptions = QStringLiteral("Options");
@@ -92,12 +101,14 @@ inline const auto edRemindEvery
     = declareSetting<int>(S::Options, "edRemindEvery.Value", 30, { 1, 600, 5 });
 inline const auto edRemindEverySound
     = declareSetting<QString>(S::Options, "edRemindEverySound.Text", QString());
-inline const auto edRemindEveryMessage = declareSetting<QString>(
-    S::Options, "edRemindEveryMessage.Text", QStringLiteral("Take a break for 5 minutes"));
+inline const auto edRemindEveryMessage
+    = declareTranslatedText(S::Options, "edRemindEveryMessage.Text", "Reminders",
+        QT_TRANSLATE_NOOP("Reminders", "Take a break for 5 minutes"));
 inline const auto edRemindDoneSound
     = declareSetting<QString>(S::Options, "edRemindDoneSound.Text", QString());
-inline const auto edRemindDoneMessage = declareSetting<QString>(S::Options,
-    "edRemindDoneMessage.Text", QStringLiteral("You have worked enough. Take a rest for today"));
+inline const auto edRemindDoneMessage
+    = declareTranslatedText(S::Options, "edRemindDoneMessage.Text", "Reminders",
+        QT_TRANSLATE_NOOP("Reminders", "You have worked enough. Take a rest for today"));
 inline const auto cbPauseIdle = declareSetting<bool>(S::Options, "cbPauseIdle.Checked", false);
 // Minutes without input before the idle pause.
 inline const auto edPauseIdle
