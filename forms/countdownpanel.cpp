@@ -14,6 +14,7 @@
 #include "forms/settingbinding.h"
 #include "forms/statusbar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -69,15 +70,15 @@ void CountDownPanel::buildControls()
     MainControls::build(this, {
         { Kind::ModeFrame, "BevelMode1", {}, {}, { 1, 1, 61, 21 } },
         { Kind::ModeFrame, "BevelMode2", {}, {}, { 64, 1, 45, 21 } },
-        { Kind::PictureButton, "SpeedButton2", {}, QStringLiteral("Alarm"), alarmPlace, Pictures::alarm(pictureSize(alarmPlace)), pictureSize(alarmPlace) },
-        { Kind::FixedEdit, "edTimeAlarmHour", {}, QStringLiteral("Enter Hours to Alarm"), { 16, 2, 21, 18 } },
+        { Kind::PictureButton, "SpeedButton2", {}, QCoreApplication::translate("CountDownPanel", "Alarm"), alarmPlace, Pictures::alarm(pictureSize(alarmPlace)), pictureSize(alarmPlace) },
+        { Kind::FixedEdit, "edTimeAlarmHour", {}, QCoreApplication::translate("CountDownPanel", "Enter Hours to Alarm"), { 16, 2, 21, 18 } },
         { Kind::Label, "Label1", QStringLiteral(":"), {}, { 35, 2, 5, 13 } },
-        { Kind::FixedEdit, "edTimeAlarmMinute", {}, QStringLiteral("Enter Minutes to Alarm"), { 39, 2, 21, 18 } },
-        { Kind::PictureButton, "SpeedButton1", {}, QStringLiteral("Count Down"), countDownPlace, Pictures::countDown(pictureSize(countDownPlace)), pictureSize(countDownPlace) },
-        { Kind::FixedEdit, "edTimeCountDown", {}, QStringLiteral("Enter Minutes for Count Down"), { 83, 2, 24, 18 } },
-        { Kind::PictureButton, "btInputComment", {}, QStringLiteral("Input comment"), commentPlace, Pictures::comment(pictureSize(commentPlace)), pictureSize(commentPlace) },
-        { Kind::TextButton, "btCountDownStart", QStringLiteral("Start"), {}, { 1, 23, 62, 18 } },
-        { Kind::TextButton, "btCountDownStop", QStringLiteral("Stop"), {}, { 65, 23, 62, 18 } },
+        { Kind::FixedEdit, "edTimeAlarmMinute", {}, QCoreApplication::translate("CountDownPanel", "Enter Minutes to Alarm"), { 39, 2, 21, 18 } },
+        { Kind::PictureButton, "SpeedButton1", {}, QCoreApplication::translate("CountDownPanel", "Count Down"), countDownPlace, Pictures::countDown(pictureSize(countDownPlace)), pictureSize(countDownPlace) },
+        { Kind::FixedEdit, "edTimeCountDown", {}, QCoreApplication::translate("CountDownPanel", "Enter Minutes for Count Down"), { 83, 2, 24, 18 } },
+        { Kind::PictureButton, "btInputComment", {}, QCoreApplication::translate("CountDownPanel", "Input comment"), commentPlace, Pictures::comment(pictureSize(commentPlace)), pictureSize(commentPlace) },
+        { Kind::TextButton, "btCountDownStart", QCoreApplication::translate("CountDownPanel", "Start"), {}, { 1, 23, 62, 18 } },
+        { Kind::TextButton, "btCountDownStop", QCoreApplication::translate("CountDownPanel", "Stop"), {}, { 65, 23, 62, 18 } },
     });
     // clang-format on
     BevelMode1 = findChild<QFrame*>(QStringLiteral("BevelMode1"));
@@ -107,11 +108,12 @@ void CountDownPanel::buildControls()
     Colours::keepReadable(StatusBar2, Qt::black);
     StatusBar2->addPanel(70, Qt::AlignCenter);
     StatusBar2->addPanel(100);
-    StatusBar2->setPanelText(1, QStringLiteral("Stopped"));
+    StatusBar2->setPanelText(1, QCoreApplication::translate("CountDownPanel", "Stopped"));
     QFont barFont = StatusBar2->font();
     barFont.setPixelSize(11);
     StatusBar2->fitFont(barFont,
-        { { QStringLiteral("Time left:"), QStringLiteral("Time is over.") },
+        { { QCoreApplication::translate("CountDownPanel", "Time left:"),
+              QCoreApplication::translate("CountDownPanel", "Time is over.") },
             QStringList { StatusBar2->panelText(1) } + TStatusBar::widestTimeTexts() });
 
     // Holds the comment for the storage; it lies beyond the panel's edge and is never shown.
@@ -262,7 +264,8 @@ void CountDownPanel::btCountDownStartClick()
     UpdateCountDownControls();
 
     const QString comment = edCountDownComment->text();
-    StatusBar2->setPanelText(0, comment.isEmpty() ? QStringLiteral("Time left:") : comment);
+    StatusBar2->setPanelText(0,
+        comment.isEmpty() ? QCoreApplication::translate("CountDownPanel", "Time left:") : comment);
     StatusBar2->setPanelText(1, QString());
 }
 
@@ -276,7 +279,8 @@ void CountDownPanel::TimerCountDownTimer()
         if (tick.timeUp) {
             // The timer goes on at the faster pace: from here each tick beeps and blinks.
             TimerCountDown->setInterval(m_countDown.tickInterval());
-            StatusBar2->setPanelText(0, QStringLiteral("Time is over."));
+            StatusBar2->setPanelText(
+                0, QCoreApplication::translate("CountDownPanel", "Time is over."));
             if (onTimeUp)
                 onTimeUp();
         }
@@ -296,14 +300,15 @@ void CountDownPanel::btCountDownStopClick()
     UpdateCountDownControls();
     StatusBar2->setSimplePanel(false);
     StatusBar2->setPanelText(0, edCountDownComment->text());
-    StatusBar2->setPanelText(1, QStringLiteral("Stopped"));
+    StatusBar2->setPanelText(1, QCoreApplication::translate("CountDownPanel", "Stopped"));
 }
 
 void CountDownPanel::btInputCommentClick()
 {
     TformInputStrings* strings = m_forms.picker();
-    const QString comment = strings->PickString(
-        QStringLiteral("Enter Comment"), m_countDown.slCountDownComment.items(), true);
+    const QString comment
+        = strings->PickString(QCoreApplication::translate("CountDownPanel", "Enter Comment"),
+            m_countDown.slCountDownComment.items(), true);
     edCountDownComment->setText(comment);
     if (!comment.isEmpty())
         m_countDown.slCountDownComment.setItems(strings->items());

@@ -13,6 +13,64 @@
     </message>
 </context>
 <context>
+    <name>CountDownPanel</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Enter Hours to Alarm</source>
+        <translation>Stunden für den Wecker eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Minutes to Alarm</source>
+        <translation>Minuten für den Wecker eingeben</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Enter Minutes for Count Down</source>
+        <translation>Minuten für den Countdown eingeben</translation>
+    </message>
+    <message>
+        <source>Input comment</source>
+        <translation>Kommentar eingeben</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Rest:</translation>
+    </message>
+    <message>
+        <source>Time is over.</source>
+        <translation>Die Zeit ist um.</translation>
+    </message>
+    <message>
+        <source>Enter Comment</source>
+        <translation>Kommentar eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -184,6 +242,21 @@
     </message>
 </context>
 <context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>Find file...</source>
+        <translation>Datei suchen...</translation>
+    </message>
+    <message>
+        <source>Wav files (*.wav)</source>
+        <translation>Wave-Dateien (*.wav)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>%1 counted for %2 on %3</source>
@@ -219,6 +292,393 @@
     <message>
         <source>You have worked enough. Take a rest for today</source>
         <translation>Sie haben genug gearbeitet. Ruhen Sie sich für heute aus</translation>
+    </message>
+</context>
+<context>
+    <name>TformHourvane</name>
+    <message>
+        <source>Select Service..</source>
+        <translation>Dienst wählen...</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <comment>the window&apos;s caption: short</comment>
+        <translation>Countdown</translation>
+    </message>
+</context>
+<context>
+    <name>TformInputStrings</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>Neu:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete this comment?</source>
+        <translation>Diesen Kommentar löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TformOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Hourvane</source>
+        <translation>Hourvane</translation>
+    </message>
+    <message>
+        <source>Health Alarm</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Auto start Hourvane</source>
+        <translation>Hourvane automatisch starten</translation>
+    </message>
+    <message>
+        <source>Auto start Hourvane when you log in</source>
+        <translation>Hourvane bei der Anmeldung automatisch starten</translation>
+    </message>
+    <message>
+        <source>Auto start calculating time</source>
+        <translation>Zeitzählung automatisch starten</translation>
+    </message>
+    <message>
+        <source>Auto start calculating time when Hourvane started</source>
+        <translation>Zeitzählung beim Start von Hourvane automatisch beginnen</translation>
+    </message>
+    <message>
+        <source>Pause when screen saving in process</source>
+        <translation>Pause während der Bildschirmschoner läuft</translation>
+    </message>
+    <message>
+        <source>(may be you fall asleep for a while)</source>
+        <translation>(vielleicht schlafen Sie kurz ein)</translation>
+    </message>
+    <message>
+        <source>Auto Hide Hourvane</source>
+        <translation>Hourvane automatisch ausblenden</translation>
+    </message>
+    <message>
+        <source>Auto save statistic every</source>
+        <translation>Statistik automatisch speichern alle</translation>
+    </message>
+    <message>
+        <source>For preventing lose statistic when system crashes</source>
+        <translation>Damit bei einem Systemabsturz keine Statistik verloren geht</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Pause when idle for</source>
+        <translation>Pause bei Untätigkeit nach</translation>
+    </message>
+    <message>
+        <source>Time without keyboard or mouse input is not counted</source>
+        <translation>Zeit ohne Tastatur- oder Mauseingabe wird nicht gezählt</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Health alarm</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <source>Remind me to break every</source>
+        <translation>Pause erinnern alle</translation>
+    </message>
+    <message>
+        <source>Every specified value you will receive message</source>
+        <translation>Nach jeder angegebenen Zeit erhalten Sie eine Meldung</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a full-screen window is active</source>
+        <translation>Erinnerungen zurückhalten, solange ein Vollbildfenster aktiv ist</translation>
+    </message>
+    <message>
+        <source>A reminder waits until a presentation, film or game leaves full screen</source>
+        <translation>Eine Erinnerung wartet, bis eine Präsentation, ein Film oder ein Spiel den Vollbildmodus verlässt</translation>
+    </message>
+    <message>
+        <source>Remind me not to work more than</source>
+        <translation>Warnen, wenn ich länger arbeite als</translation>
+    </message>
+    <message>
+        <source>When you work more then specified value you will receive warning message</source>
+        <translation>Wenn Sie länger als angegeben arbeiten, erhalten Sie eine Warnung</translation>
+    </message>
+    <message>
+        <source>hours per day</source>
+        <translation>Std. pro Tag</translation>
+    </message>
+    <message>
+        <source>If more, display warning every</source>
+        <translation>Wenn mehr, erneut warnen alle</translation>
+    </message>
+    <message>
+        <source>Show warning message again every specified minutes</source>
+        <translation>Die Warnung nach den angegebenen Minuten wiederholen</translation>
+    </message>
+    <message>
+        <source>HOURVANE is intended for calculating how much time you spent with your computer. </source>
+        <translation>HOURVANE zählt, wie viel Zeit Sie am Computer verbringen. </translation>
+    </message>
+    <message>
+        <source>HOURVANE will help prevent you getting computer related injuries by reminding you to take regular breaks</source>
+        <translation>HOURVANE hilft, Beschwerden durch Computerarbeit vorzubeugen, indem es an regelmäßige Pausen erinnert</translation>
+    </message>
+    <message>
+        <source>HOURVANE can work with several users and produces statistic about spent time for day, week, month, etc.</source>
+        <translation>HOURVANE arbeitet mit mehreren Benutzern und erstellt Statistiken über die Zeit pro Tag, Woche, Monat usw.</translation>
+    </message>
+    <message>
+        <source>Also it has alarm and count-down alarm.</source>
+        <translation>Außerdem hat es einen Wecker und einen Countdown.</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Questions, wishes and bug-reports are welcome</source>
+        <translation>Fragen, Wünsche und Fehlerberichte sind willkommen</translation>
+    </message>
+    <message>
+        <source>For more information about this and other tools, visit our home page</source>
+        <translation>Mehr über dieses und andere Werkzeuge auf unserer Webseite</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>TformStatistic</name>
+    <message>
+        <source>Click for choose color</source>
+        <translation>Klicken, um die Farbe zu wählen</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Two Week</source>
+        <translation>Zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Wochentage</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Sun - Sat</source>
+        <translation>So - Sa</translation>
+    </message>
+    <message>
+        <source>Mon - Sun</source>
+        <translation>Mo - So</translation>
+    </message>
+    <message>
+        <source>Mark days</source>
+        <translation>Tage markieren</translation>
+    </message>
+    <message>
+        <source>not worked</source>
+        <translation>nicht gearbeitet</translation>
+    </message>
+    <message>
+        <source>worked more then</source>
+        <translation>mehr gearbeitet als</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Save the period shown as a CSV file</source>
+        <translation>Den gezeigten Zeitraum als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Summe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tmessg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingTimePanel</name>
+    <message>
+        <source>Select user from list..</source>
+        <translation>Benutzer aus der Liste wählen...</translation>
+    </message>
+    <message>
+        <source>Enter user name</source>
+        <translation>Benutzernamen eingeben</translation>
+    </message>
+    <message>
+        <source>Show Statistic</source>
+        <translation>Statistik zeigen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Customize Options</source>
+        <translation>Einstellungen anpassen</translation>
+    </message>
+    <message>
+        <source>Current day:</source>
+        <translation>Heute:</translation>
+    </message>
+    <message>
+        <source>Choose User</source>
+        <translation>Benutzer wählen</translation>
     </message>
 </context>
 </TS>

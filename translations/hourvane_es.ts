@@ -13,6 +13,64 @@
     </message>
 </context>
 <context>
+    <name>CountDownPanel</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Enter Hours to Alarm</source>
+        <translation>Horas de la alarma</translation>
+    </message>
+    <message>
+        <source>Enter Minutes to Alarm</source>
+        <translation>Minutos de la alarma</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <translation>Cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Enter Minutes for Count Down</source>
+        <translation>Minutos de la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Input comment</source>
+        <translation>Introducir comentario</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Queda:</translation>
+    </message>
+    <message>
+        <source>Time is over.</source>
+        <translation>Se acabó el tiempo.</translation>
+    </message>
+    <message>
+        <source>Enter Comment</source>
+        <translation>Introducir comentario</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -184,6 +242,21 @@
     </message>
 </context>
 <context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>Find file...</source>
+        <translation>Buscar archivo...</translation>
+    </message>
+    <message>
+        <source>Wav files (*.wav)</source>
+        <translation>Archivos WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>%1 counted for %2 on %3</source>
@@ -219,6 +292,393 @@
     <message>
         <source>You have worked enough. Take a rest for today</source>
         <translation>Ya ha trabajado bastante. Descanse por hoy</translation>
+    </message>
+</context>
+<context>
+    <name>TformHourvane</name>
+    <message>
+        <source>Select Service..</source>
+        <translation>Elegir servicio...</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Minimizar a la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <translation>Cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <comment>the window&apos;s caption: short</comment>
+        <translation>Cuenta atrás</translation>
+    </message>
+</context>
+<context>
+    <name>TformInputStrings</name>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>Nuevo:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete this comment?</source>
+        <translation>¿Eliminar este comentario?</translation>
+    </message>
+</context>
+<context>
+    <name>TformOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Hourvane</source>
+        <translation>Hourvane</translation>
+    </message>
+    <message>
+        <source>Health Alarm</source>
+        <translation>Salud</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Auto start Hourvane</source>
+        <translation>Iniciar Hourvane automáticamente</translation>
+    </message>
+    <message>
+        <source>Auto start Hourvane when you log in</source>
+        <translation>Iniciar Hourvane al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Auto start calculating time</source>
+        <translation>Empezar a contar automáticamente</translation>
+    </message>
+    <message>
+        <source>Auto start calculating time when Hourvane started</source>
+        <translation>Empezar a contar cuando se inicia Hourvane</translation>
+    </message>
+    <message>
+        <source>Pause when screen saving in process</source>
+        <translation>Pausar con el salvapantallas</translation>
+    </message>
+    <message>
+        <source>(may be you fall asleep for a while)</source>
+        <translation>(quizá se ha dormido un rato)</translation>
+    </message>
+    <message>
+        <source>Auto Hide Hourvane</source>
+        <translation>Ocultar Hourvane automáticamente</translation>
+    </message>
+    <message>
+        <source>Auto save statistic every</source>
+        <translation>Guardar las estadísticas cada</translation>
+    </message>
+    <message>
+        <source>For preventing lose statistic when system crashes</source>
+        <translation>Para no perder estadísticas si el sistema falla</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Pause when idle for</source>
+        <translation>Pausar tras inactividad de</translation>
+    </message>
+    <message>
+        <source>Time without keyboard or mouse input is not counted</source>
+        <translation>El tiempo sin teclado ni ratón no se cuenta</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Health alarm</source>
+        <translation>Salud</translation>
+    </message>
+    <message>
+        <source>Remind me to break every</source>
+        <translation>Recordar descanso cada</translation>
+    </message>
+    <message>
+        <source>Every specified value you will receive message</source>
+        <translation>Recibirá un mensaje cada intervalo indicado</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a full-screen window is active</source>
+        <translation>Retener recordatorios mientras haya una ventana a pantalla completa</translation>
+    </message>
+    <message>
+        <source>A reminder waits until a presentation, film or game leaves full screen</source>
+        <translation>Un recordatorio espera a que una presentación, película o juego salga de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Remind me not to work more than</source>
+        <translation>Avisarme si trabajo más de</translation>
+    </message>
+    <message>
+        <source>When you work more then specified value you will receive warning message</source>
+        <translation>Si trabaja más de lo indicado, recibirá un aviso</translation>
+    </message>
+    <message>
+        <source>hours per day</source>
+        <translation>h al día</translation>
+    </message>
+    <message>
+        <source>If more, display warning every</source>
+        <translation>Si se supera, avisar cada</translation>
+    </message>
+    <message>
+        <source>Show warning message again every specified minutes</source>
+        <translation>Repetir el aviso cada tantos minutos</translation>
+    </message>
+    <message>
+        <source>HOURVANE is intended for calculating how much time you spent with your computer. </source>
+        <translation>HOURVANE cuenta cuánto tiempo pasa delante del ordenador. </translation>
+    </message>
+    <message>
+        <source>HOURVANE will help prevent you getting computer related injuries by reminding you to take regular breaks</source>
+        <translation>HOURVANE ayuda a prevenir lesiones por el uso del ordenador recordándole descansar con regularidad</translation>
+    </message>
+    <message>
+        <source>HOURVANE can work with several users and produces statistic about spent time for day, week, month, etc.</source>
+        <translation>HOURVANE admite varios usuarios y genera estadísticas del tiempo por día, semana, mes, etc.</translation>
+    </message>
+    <message>
+        <source>Also it has alarm and count-down alarm.</source>
+        <translation>También tiene una alarma y una cuenta atrás.</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versión 1.0</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Questions, wishes and bug-reports are welcome</source>
+        <translation>Preguntas, sugerencias e informes de errores son bienvenidos</translation>
+    </message>
+    <message>
+        <source>For more information about this and other tools, visit our home page</source>
+        <translation>Más información sobre esta y otras herramientas en nuestra web</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>TformStatistic</name>
+    <message>
+        <source>Click for choose color</source>
+        <translation>Pulse para elegir el color</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Two Week</source>
+        <translation>Dos semanas</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Días de la semana</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Sun - Sat</source>
+        <translation>Dom - Sáb</translation>
+    </message>
+    <message>
+        <source>Mon - Sun</source>
+        <translation>Lun - Dom</translation>
+    </message>
+    <message>
+        <source>Mark days</source>
+        <translation>Marcar días</translation>
+    </message>
+    <message>
+        <source>not worked</source>
+        <translation>sin trabajo</translation>
+    </message>
+    <message>
+        <source>worked more then</source>
+        <translation>trabajado más de</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Save the period shown as a CSV file</source>
+        <translation>Guardar el periodo mostrado como archivo CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tmessg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingTimePanel</name>
+    <message>
+        <source>Select user from list..</source>
+        <translation>Elegir usuario de la lista...</translation>
+    </message>
+    <message>
+        <source>Enter user name</source>
+        <translation>Introducir nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Show Statistic</source>
+        <translation>Mostrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Customize Options</source>
+        <translation>Ajustar opciones</translation>
+    </message>
+    <message>
+        <source>Current day:</source>
+        <translation>Hoy:</translation>
+    </message>
+    <message>
+        <source>Choose User</source>
+        <translation>Elegir usuario</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,64 @@
     </message>
 </context>
 <context>
+    <name>CountDownPanel</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Sveglia</translation>
+    </message>
+    <message>
+        <source>Enter Hours to Alarm</source>
+        <translation>Ore della sveglia</translation>
+    </message>
+    <message>
+        <source>Enter Minutes to Alarm</source>
+        <translation>Minuti della sveglia</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <translation>Conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>Enter Minutes for Count Down</source>
+        <translation>Minuti del conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>Input comment</source>
+        <translation>Inserisci commento</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermo</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Resta:</translation>
+    </message>
+    <message>
+        <source>Time is over.</source>
+        <translation>Il tempo è scaduto.</translation>
+    </message>
+    <message>
+        <source>Enter Comment</source>
+        <translation>Inserisci commento</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -184,6 +242,21 @@
     </message>
 </context>
 <context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>Find file...</source>
+        <translation>Cerca file...</translation>
+    </message>
+    <message>
+        <source>Wav files (*.wav)</source>
+        <translation>File WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>%1 counted for %2 on %3</source>
@@ -219,6 +292,393 @@
     <message>
         <source>You have worked enough. Take a rest for today</source>
         <translation>Hai lavorato abbastanza. Riposati per oggi</translation>
+    </message>
+</context>
+<context>
+    <name>TformHourvane</name>
+    <message>
+        <source>Select Service..</source>
+        <translation>Scegli servizio...</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Riduci nell’area di notifica</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <translation>Conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <comment>the window&apos;s caption: short</comment>
+        <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TformInputStrings</name>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>Nuovo:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete this comment?</source>
+        <translation>Eliminare questo commento?</translation>
+    </message>
+</context>
+<context>
+    <name>TformOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Hourvane</source>
+        <translation>Hourvane</translation>
+    </message>
+    <message>
+        <source>Health Alarm</source>
+        <translation>Salute</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Auto start Hourvane</source>
+        <translation>Avvia Hourvane automaticamente</translation>
+    </message>
+    <message>
+        <source>Auto start Hourvane when you log in</source>
+        <translation>Avvia Hourvane all’accesso</translation>
+    </message>
+    <message>
+        <source>Auto start calculating time</source>
+        <translation>Avvia il conteggio automaticamente</translation>
+    </message>
+    <message>
+        <source>Auto start calculating time when Hourvane started</source>
+        <translation>Avvia il conteggio all’avvio di Hourvane</translation>
+    </message>
+    <message>
+        <source>Pause when screen saving in process</source>
+        <translation>Pausa durante il salvaschermo</translation>
+    </message>
+    <message>
+        <source>(may be you fall asleep for a while)</source>
+        <translation>(magari ti sei addormentato un po’)</translation>
+    </message>
+    <message>
+        <source>Auto Hide Hourvane</source>
+        <translation>Nascondi Hourvane automaticamente</translation>
+    </message>
+    <message>
+        <source>Auto save statistic every</source>
+        <translation>Salva le statistiche ogni</translation>
+    </message>
+    <message>
+        <source>For preventing lose statistic when system crashes</source>
+        <translation>Per non perdere statistiche se il sistema si blocca</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Pause when idle for</source>
+        <translation>Pausa dopo inattività di</translation>
+    </message>
+    <message>
+        <source>Time without keyboard or mouse input is not counted</source>
+        <translation>Il tempo senza tastiera né mouse non viene contato</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Health alarm</source>
+        <translation>Salute</translation>
+    </message>
+    <message>
+        <source>Remind me to break every</source>
+        <translation>Ricorda la pausa ogni</translation>
+    </message>
+    <message>
+        <source>Every specified value you will receive message</source>
+        <translation>Riceverai un messaggio a ogni intervallo indicato</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a full-screen window is active</source>
+        <translation>Trattieni i promemoria con una finestra a schermo intero</translation>
+    </message>
+    <message>
+        <source>A reminder waits until a presentation, film or game leaves full screen</source>
+        <translation>Un promemoria attende che una presentazione, un film o un gioco esca dallo schermo intero</translation>
+    </message>
+    <message>
+        <source>Remind me not to work more than</source>
+        <translation>Avvisami se lavoro più di</translation>
+    </message>
+    <message>
+        <source>When you work more then specified value you will receive warning message</source>
+        <translation>Se lavori più del valore indicato, riceverai un avviso</translation>
+    </message>
+    <message>
+        <source>hours per day</source>
+        <translation>ore al giorno</translation>
+    </message>
+    <message>
+        <source>If more, display warning every</source>
+        <translation>Oltre, avvisa ogni</translation>
+    </message>
+    <message>
+        <source>Show warning message again every specified minutes</source>
+        <translation>Ripeti l’avviso ogni tot minuti indicati</translation>
+    </message>
+    <message>
+        <source>HOURVANE is intended for calculating how much time you spent with your computer. </source>
+        <translation>HOURVANE conta quanto tempo passi al computer. </translation>
+    </message>
+    <message>
+        <source>HOURVANE will help prevent you getting computer related injuries by reminding you to take regular breaks</source>
+        <translation>HOURVANE aiuta a prevenire i disturbi da computer ricordandoti di fare pause regolari</translation>
+    </message>
+    <message>
+        <source>HOURVANE can work with several users and produces statistic about spent time for day, week, month, etc.</source>
+        <translation>HOURVANE gestisce più utenti e produce statistiche del tempo per giorno, settimana, mese, ecc.</translation>
+    </message>
+    <message>
+        <source>Also it has alarm and count-down alarm.</source>
+        <translation>Ha anche una sveglia e un conto alla rovescia.</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versione 1.0</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>Questions, wishes and bug-reports are welcome</source>
+        <translation>Domande, desideri e segnalazioni di errori sono benvenuti</translation>
+    </message>
+    <message>
+        <source>For more information about this and other tools, visit our home page</source>
+        <translation>Altre informazioni su questo e altri strumenti sul nostro sito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+</context>
+<context>
+    <name>TformStatistic</name>
+    <message>
+        <source>Click for choose color</source>
+        <translation>Fai clic per scegliere il colore</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Settimana</translation>
+    </message>
+    <message>
+        <source>Two Week</source>
+        <translation>Due settimane</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Giorni della settimana</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Sun - Sat</source>
+        <translation>Dom - Sab</translation>
+    </message>
+    <message>
+        <source>Mon - Sun</source>
+        <translation>Lun - Dom</translation>
+    </message>
+    <message>
+        <source>Mark days</source>
+        <translation>Segna i giorni</translation>
+    </message>
+    <message>
+        <source>not worked</source>
+        <translation>non lavorato</translation>
+    </message>
+    <message>
+        <source>worked more then</source>
+        <translation>lavorato più di</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <source>Save the period shown as a CSV file</source>
+        <translation>Salva il periodo mostrato come file CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Totale: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tmessg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingTimePanel</name>
+    <message>
+        <source>Select user from list..</source>
+        <translation>Scegli un utente dall’elenco...</translation>
+    </message>
+    <message>
+        <source>Enter user name</source>
+        <translation>Inserisci il nome utente</translation>
+    </message>
+    <message>
+        <source>Show Statistic</source>
+        <translation>Mostra statistiche</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Customize Options</source>
+        <translation>Modifica opzioni</translation>
+    </message>
+    <message>
+        <source>Current day:</source>
+        <translation>Oggi:</translation>
+    </message>
+    <message>
+        <source>Choose User</source>
+        <translation>Scegli utente</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,64 @@
     </message>
 </context>
 <context>
+    <name>CountDownPanel</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Wekker</translation>
+    </message>
+    <message>
+        <source>Enter Hours to Alarm</source>
+        <translation>Uren voor de wekker invoeren</translation>
+    </message>
+    <message>
+        <source>Enter Minutes to Alarm</source>
+        <translation>Minuten voor de wekker invoeren</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <translation>Aftellen</translation>
+    </message>
+    <message>
+        <source>Enter Minutes for Count Down</source>
+        <translation>Minuten om af te tellen invoeren</translation>
+    </message>
+    <message>
+        <source>Input comment</source>
+        <translation>Opmerking invoeren</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Rest:</translation>
+    </message>
+    <message>
+        <source>Time is over.</source>
+        <translation>De tijd is om.</translation>
+    </message>
+    <message>
+        <source>Enter Comment</source>
+        <translation>Opmerking invoeren</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -184,6 +242,21 @@
     </message>
 </context>
 <context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>Find file...</source>
+        <translation>Bestand zoeken...</translation>
+    </message>
+    <message>
+        <source>Wav files (*.wav)</source>
+        <translation>WAV-bestanden (*.wav)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>%1 counted for %2 on %3</source>
@@ -219,6 +292,393 @@
     <message>
         <source>You have worked enough. Take a rest for today</source>
         <translation>Je hebt genoeg gewerkt. Rust voor vandaag</translation>
+    </message>
+</context>
+<context>
+    <name>TformHourvane</name>
+    <message>
+        <source>Select Service..</source>
+        <translation>Dienst kiezen...</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Minimaliseren naar het systeemvak</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Statistiek</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <translation>Aftellen</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <comment>the window&apos;s caption: short</comment>
+        <translation>Aftellen</translation>
+    </message>
+</context>
+<context>
+    <name>TformInputStrings</name>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>Nieuw:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Delete this comment?</source>
+        <translation>Deze opmerking verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>TformOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Hourvane</source>
+        <translation>Hourvane</translation>
+    </message>
+    <message>
+        <source>Health Alarm</source>
+        <translation>Gezondheid</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Auto start Hourvane</source>
+        <translation>Hourvane automatisch starten</translation>
+    </message>
+    <message>
+        <source>Auto start Hourvane when you log in</source>
+        <translation>Hourvane starten bij het aanmelden</translation>
+    </message>
+    <message>
+        <source>Auto start calculating time</source>
+        <translation>Tijd automatisch beginnen te tellen</translation>
+    </message>
+    <message>
+        <source>Auto start calculating time when Hourvane started</source>
+        <translation>Begin met tellen zodra Hourvane start</translation>
+    </message>
+    <message>
+        <source>Pause when screen saving in process</source>
+        <translation>Pauze tijdens de schermbeveiliging</translation>
+    </message>
+    <message>
+        <source>(may be you fall asleep for a while)</source>
+        <translation>(misschien val je even in slaap)</translation>
+    </message>
+    <message>
+        <source>Auto Hide Hourvane</source>
+        <translation>Hourvane automatisch verbergen</translation>
+    </message>
+    <message>
+        <source>Auto save statistic every</source>
+        <translation>Statistiek automatisch opslaan elke</translation>
+    </message>
+    <message>
+        <source>For preventing lose statistic when system crashes</source>
+        <translation>Zodat er bij een systeemcrash geen statistiek verloren gaat</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>Pause when idle for</source>
+        <translation>Pauze bij inactiviteit na</translation>
+    </message>
+    <message>
+        <source>Time without keyboard or mouse input is not counted</source>
+        <translation>Tijd zonder toetsenbord- of muisinvoer telt niet</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuten</translation>
+    </message>
+    <message>
+        <source>Health alarm</source>
+        <translation>Gezondheid</translation>
+    </message>
+    <message>
+        <source>Remind me to break every</source>
+        <translation>Pauze herinneren elke</translation>
+    </message>
+    <message>
+        <source>Every specified value you will receive message</source>
+        <translation>Na elke opgegeven tijd krijg je een melding</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a full-screen window is active</source>
+        <translation>Herinneringen uitstellen zolang een venster schermvullend is</translation>
+    </message>
+    <message>
+        <source>A reminder waits until a presentation, film or game leaves full screen</source>
+        <translation>Een herinnering wacht tot een presentatie, film of spel het volledige scherm verlaat</translation>
+    </message>
+    <message>
+        <source>Remind me not to work more than</source>
+        <translation>Waarschuw als ik langer werk dan</translation>
+    </message>
+    <message>
+        <source>When you work more then specified value you will receive warning message</source>
+        <translation>Als je langer werkt dan opgegeven, krijg je een waarschuwing</translation>
+    </message>
+    <message>
+        <source>hours per day</source>
+        <translation>uur per dag</translation>
+    </message>
+    <message>
+        <source>If more, display warning every</source>
+        <translation>Daarna opnieuw waarschuwen elke</translation>
+    </message>
+    <message>
+        <source>Show warning message again every specified minutes</source>
+        <translation>De waarschuwing elke opgegeven minuten herhalen</translation>
+    </message>
+    <message>
+        <source>HOURVANE is intended for calculating how much time you spent with your computer. </source>
+        <translation>HOURVANE telt hoeveel tijd je achter de computer doorbrengt. </translation>
+    </message>
+    <message>
+        <source>HOURVANE will help prevent you getting computer related injuries by reminding you to take regular breaks</source>
+        <translation>HOURVANE helpt klachten door computerwerk te voorkomen door je aan regelmatige pauzes te herinneren</translation>
+    </message>
+    <message>
+        <source>HOURVANE can work with several users and produces statistic about spent time for day, week, month, etc.</source>
+        <translation>HOURVANE werkt met meerdere gebruikers en maakt statistiek van de tijd per dag, week, maand, enz.</translation>
+    </message>
+    <message>
+        <source>Also it has alarm and count-down alarm.</source>
+        <translation>Het heeft ook een wekker en aftellen.</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versie 1.0</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Questions, wishes and bug-reports are welcome</source>
+        <translation>Vragen, wensen en foutmeldingen zijn welkom</translation>
+    </message>
+    <message>
+        <source>For more information about this and other tools, visit our home page</source>
+        <translation>Meer over dit en andere programma’s op onze website</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+</context>
+<context>
+    <name>TformStatistic</name>
+    <message>
+        <source>Click for choose color</source>
+        <translation>Klik om de kleur te kiezen</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Statistiek</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Two Week</source>
+        <translation>Twee weken</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Weekdagen</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Indeling</translation>
+    </message>
+    <message>
+        <source>Sun - Sat</source>
+        <translation>Zo - Za</translation>
+    </message>
+    <message>
+        <source>Mon - Sun</source>
+        <translation>Ma - Zo</translation>
+    </message>
+    <message>
+        <source>Mark days</source>
+        <translation>Dagen markeren</translation>
+    </message>
+    <message>
+        <source>not worked</source>
+        <translation>niet gewerkt</translation>
+    </message>
+    <message>
+        <source>worked more then</source>
+        <translation>meer gewerkt dan</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>uur</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporteren...</translation>
+    </message>
+    <message>
+        <source>Save the period shown as a CSV file</source>
+        <translation>De getoonde periode als CSV-bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Totaal: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tmessg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingTimePanel</name>
+    <message>
+        <source>Select user from list..</source>
+        <translation>Gebruiker uit de lijst kiezen...</translation>
+    </message>
+    <message>
+        <source>Enter user name</source>
+        <translation>Gebruikersnaam invoeren</translation>
+    </message>
+    <message>
+        <source>Show Statistic</source>
+        <translation>Statistiek tonen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Customize Options</source>
+        <translation>Opties aanpassen</translation>
+    </message>
+    <message>
+        <source>Current day:</source>
+        <translation>Vandaag:</translation>
+    </message>
+    <message>
+        <source>Choose User</source>
+        <translation>Gebruiker kiezen</translation>
     </message>
 </context>
 </TS>

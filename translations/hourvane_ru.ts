@@ -13,6 +13,64 @@
     </message>
 </context>
 <context>
+    <name>CountDownPanel</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Будильник</translation>
+    </message>
+    <message>
+        <source>Enter Hours to Alarm</source>
+        <translation>Часы будильника</translation>
+    </message>
+    <message>
+        <source>Enter Minutes to Alarm</source>
+        <translation>Минуты будильника</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <translation>Обратный отсчёт</translation>
+    </message>
+    <message>
+        <source>Enter Minutes for Count Down</source>
+        <translation>Минуты обратного отсчёта</translation>
+    </message>
+    <message>
+        <source>Input comment</source>
+        <translation>Ввести комментарий</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Осталось:</translation>
+    </message>
+    <message>
+        <source>Time is over.</source>
+        <translation>Время вышло.</translation>
+    </message>
+    <message>
+        <source>Enter Comment</source>
+        <translation>Введите комментарий</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Unknown error</source>
@@ -184,6 +242,21 @@
     </message>
 </context>
 <context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>Find file...</source>
+        <translation>Найти файл...</translation>
+    </message>
+    <message>
+        <source>Wav files (*.wav)</source>
+        <translation>Файлы WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
     <name>Recovery</name>
     <message>
         <source>%1 counted for %2 on %3</source>
@@ -219,6 +292,393 @@
     <message>
         <source>You have worked enough. Take a rest for today</source>
         <translation>Вы достаточно поработали. На сегодня хватит</translation>
+    </message>
+</context>
+<context>
+    <name>TformHourvane</name>
+    <message>
+        <source>Select Service..</source>
+        <translation>Выбрать службу...</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Свернуть в системный лоток</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <translation>Обратный отсчёт</translation>
+    </message>
+    <message>
+        <source>Count Down</source>
+        <comment>the window&apos;s caption: short</comment>
+        <translation>Отсчёт</translation>
+    </message>
+</context>
+<context>
+    <name>TformInputStrings</name>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>New:</source>
+        <translation>Новый:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Delete this comment?</source>
+        <translation>Удалить этот комментарий?</translation>
+    </message>
+</context>
+<context>
+    <name>TformOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Hourvane</source>
+        <translation>Hourvane</translation>
+    </message>
+    <message>
+        <source>Health Alarm</source>
+        <translation>Здоровье</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Auto start Hourvane</source>
+        <translation>Запускать Hourvane автоматически</translation>
+    </message>
+    <message>
+        <source>Auto start Hourvane when you log in</source>
+        <translation>Запускать Hourvane при входе в систему</translation>
+    </message>
+    <message>
+        <source>Auto start calculating time</source>
+        <translation>Автоматически начинать отсчёт</translation>
+    </message>
+    <message>
+        <source>Auto start calculating time when Hourvane started</source>
+        <translation>Начинать отсчёт при запуске Hourvane</translation>
+    </message>
+    <message>
+        <source>Pause when screen saving in process</source>
+        <translation>Пауза во время заставки</translation>
+    </message>
+    <message>
+        <source>(may be you fall asleep for a while)</source>
+        <translation>(может быть, вы ненадолго уснули)</translation>
+    </message>
+    <message>
+        <source>Auto Hide Hourvane</source>
+        <translation>Автоматически скрывать Hourvane</translation>
+    </message>
+    <message>
+        <source>Auto save statistic every</source>
+        <translation>Сохранять статистику каждые</translation>
+    </message>
+    <message>
+        <source>For preventing lose statistic when system crashes</source>
+        <translation>Чтобы не потерять статистику при сбое системы</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Pause when idle for</source>
+        <translation>Пауза при бездействии</translation>
+    </message>
+    <message>
+        <source>Time without keyboard or mouse input is not counted</source>
+        <translation>Время без клавиатуры и мыши не считается</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минут</translation>
+    </message>
+    <message>
+        <source>Health alarm</source>
+        <translation>Здоровье</translation>
+    </message>
+    <message>
+        <source>Remind me to break every</source>
+        <translation>Перерыв каждые</translation>
+    </message>
+    <message>
+        <source>Every specified value you will receive message</source>
+        <translation>Сообщение будет приходить через указанный интервал</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a full-screen window is active</source>
+        <translation>Откладывать напоминания при полноэкранном окне</translation>
+    </message>
+    <message>
+        <source>A reminder waits until a presentation, film or game leaves full screen</source>
+        <translation>Напоминание ждёт, пока презентация, фильм или игра не выйдет из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Remind me not to work more than</source>
+        <translation>Предупреждать после</translation>
+    </message>
+    <message>
+        <source>When you work more then specified value you will receive warning message</source>
+        <translation>При работе дольше указанного появится предупреждение</translation>
+    </message>
+    <message>
+        <source>hours per day</source>
+        <translation>ч в день</translation>
+    </message>
+    <message>
+        <source>If more, display warning every</source>
+        <translation>Затем повторять каждые</translation>
+    </message>
+    <message>
+        <source>Show warning message again every specified minutes</source>
+        <translation>Повторять предупреждение через указанные минуты</translation>
+    </message>
+    <message>
+        <source>HOURVANE is intended for calculating how much time you spent with your computer. </source>
+        <translation>HOURVANE считает, сколько времени вы проводите за компьютером. </translation>
+    </message>
+    <message>
+        <source>HOURVANE will help prevent you getting computer related injuries by reminding you to take regular breaks</source>
+        <translation>HOURVANE помогает избежать вреда от работы за компьютером, напоминая о регулярных перерывах</translation>
+    </message>
+    <message>
+        <source>HOURVANE can work with several users and produces statistic about spent time for day, week, month, etc.</source>
+        <translation>HOURVANE работает с несколькими пользователями и ведёт статистику времени за день, неделю, месяц и т. д.</translation>
+    </message>
+    <message>
+        <source>Also it has alarm and count-down alarm.</source>
+        <translation>В ней также есть будильник и обратный отсчёт.</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Версия 1.0</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Связь с нами</translation>
+    </message>
+    <message>
+        <source>Questions, wishes and bug-reports are welcome</source>
+        <translation>Вопросы, пожелания и сообщения об ошибках приветствуются</translation>
+    </message>
+    <message>
+        <source>For more information about this and other tools, visit our home page</source>
+        <translation>Подробнее об этой и других программах — на нашем сайте</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>TformStatistic</name>
+    <message>
+        <source>Click for choose color</source>
+        <translation>Щёлкните, чтобы выбрать цвет</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Неделя</translation>
+    </message>
+    <message>
+        <source>Two Week</source>
+        <translation>Две недели</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Дни недели</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Sun - Sat</source>
+        <translation>Вс - Сб</translation>
+    </message>
+    <message>
+        <source>Mon - Sun</source>
+        <translation>Пн - Вс</translation>
+    </message>
+    <message>
+        <source>Mark days</source>
+        <translation>Отметка дней</translation>
+    </message>
+    <message>
+        <source>not worked</source>
+        <translation>не работал</translation>
+    </message>
+    <message>
+        <source>worked more then</source>
+        <translation>работал больше</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>Save the period shown as a CSV file</source>
+        <translation>Сохранить показанный период в файл CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Итого: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tmessg</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingTimePanel</name>
+    <message>
+        <source>Select user from list..</source>
+        <translation>Выбрать пользователя из списка...</translation>
+    </message>
+    <message>
+        <source>Enter user name</source>
+        <translation>Введите имя пользователя</translation>
+    </message>
+    <message>
+        <source>Show Statistic</source>
+        <translation>Показать статистику</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Customize Options</source>
+        <translation>Настроить параметры</translation>
+    </message>
+    <message>
+        <source>Current day:</source>
+        <translation>Сегодня:</translation>
+    </message>
+    <message>
+        <source>Choose User</source>
+        <translation>Выбор пользователя</translation>
     </message>
 </context>
 </TS>
