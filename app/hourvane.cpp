@@ -12,7 +12,9 @@
 #include "forms/maincontrol.h"
 #include "platform/autostart_xdg.h"
 #include "platform/dbuscontrol.h"
+#include "platform/fullscreenwatch_x11.h"
 #include "platform/helpviewer.h"
+#include "platform/idleprobe_x11.h"
 #include "platform/logonname_posix.h"
 #include "platform/qsettingsstore.h"
 #include "platform/screensaverprobe_x11.h"
@@ -20,8 +22,10 @@
 #include "platform/soundmodule.h"
 #include "platform/systemclock.h"
 #include "platform/traysystem.h"
+#include "translations/languages.h"
 
 #include <QDBusConnection>
+#include <QPointer>
 #include <QSessionManager>
 #include <cstdio>
 #include <memory>
@@ -129,6 +133,9 @@ int main(int argc, char** argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     Application app(argc, argv);
+    // The texts follow the system's language; dates, times and the time log's day keys keep
+    // following its regional formats.
+    Languages::install(app);
     const QString executablePath = QCoreApplication::applicationFilePath();
 
     // The single-instance guard: the session bus's name where there is a bus (nobody else
@@ -173,6 +180,8 @@ int main(int argc, char** argv)
 
     SystemClock clock;
     X11ScreenSaverProbe screenSaver;
+    X11IdleProbe idle;
+    X11FullScreenWatch fullScreen;
     SoundModule soundModule(SoundModule::defaultFolders());
     ModuleSoundPlayer sound(soundModule);
     QtTrayIcon tray;
@@ -186,6 +195,8 @@ int main(int argc, char** argv)
     Services services;
     services.clock = &clock;
     services.screenSaver = &screenSaver;
+    services.idle = &idle;
+    services.fullScreen = &fullScreen;
     services.sound = &sound;
     services.tray = &tray;
     services.settings = &settings;
@@ -199,14 +210,15 @@ int main(int argc, char** argv)
 
     // The main window lives until the process ends; so do the windows it builds on demand.
     auto mainWindow = std::make_unique<TformHourvane>(services);
-    formHourvane = mainWindow.get();
+    // Null once the window is gone.
+    const QPointer<TformHourvane> formHourvane = mainWindow.get();
 
     MainWindowControl control(formHourvane);
     busService.setControl(&control);
     if (startCounting)
         control.start(command.name);
     if (instance) {
-        instance->onRestore = [] {
+        instance->onRestore = [formHourvane] {
             if (formHourvane)
                 formHourvane->mnRestoreClick();
         };
@@ -214,15 +226,16 @@ int main(int argc, char** argv)
     QObject::connect(formHourvane, &TformHourvane::mainWindowClosed, &app, &QCoreApplication::quit,
         Qt::QueuedConnection);
     // Logoff, shutdown or a kill: close the window so that the day's total is saved.
-    const auto closeMain = [] {
+    const auto closeMain = [formHourvane] {
         if (formHourvane)
             formHourvane->close();
     };
     installTerminationHandler(&app, closeMain);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) {
-        if (formHourvane)
-            formHourvane->FormCloseQuery();
-    });
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &app, [formHourvane](QSessionManager&) {
+            if (formHourvane)
+                formHourvane->FormCloseQuery();
+        });
 
     formHourvane->show();
     const int result = app.exec();
@@ -230,7 +243,6 @@ int main(int argc, char** argv)
     // Ends the window's run: closes it if nothing did (saves the day and the storage).
     formHourvane->close();
     formStatistic = nullptr;
-    formHourvane = nullptr;
     mainWindow.reset();
     return result;
 }

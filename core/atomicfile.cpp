@@ -2,6 +2,7 @@
 
 #include "core/hverror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -38,10 +39,8 @@ QByteArray temporaryName(const QByteArray& file, bool perProcess)
 
 // 0 when every byte reached the file, else the errno of the failure. A short write is followed
 // by another for the rest; the one after the last byte that fit reports ENOSPC.
-int writeAll(int fd, const QByteArray& bytes)
+int writeAll(int fd, const char* data, qsizetype left)
 {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, data, size_t(left));
         if (n < 0) {
@@ -55,6 +54,28 @@ int writeAll(int fd, const QByteArray& bytes)
         left -= n;
     }
     return 0;
+}
+
+// Small pieces (lines) are gathered into one write; large ones go out as they are.
+int writePieces(int fd, const QList<QByteArrayView>& pieces)
+{
+    constexpr qsizetype Gathered = 64 * 1024;
+    QByteArray buffer;
+    buffer.reserve(Gathered);
+    for (const QByteArrayView& piece : pieces) {
+        if (buffer.size() + piece.size() > Gathered) {
+            if (const int error = writeAll(fd, buffer.constData(), buffer.size()))
+                return error;
+            buffer.clear();
+        }
+        if (piece.size() >= Gathered) {
+            if (const int error = writeAll(fd, piece.data(), piece.size()))
+                return error;
+        } else {
+            buffer.append(piece);
+        }
+    }
+    return writeAll(fd, buffer.constData(), buffer.size());
 }
 
 int syncFile(int fd)
@@ -99,7 +120,8 @@ QString withSystemReason(const QString& text, int errorNumber)
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    writeFileAtomically(path, bytes, QStringLiteral("Cannot create file %1").arg(path));
+    writeFileAtomically(
+        path, bytes, QCoreApplication::translate("Errors", "Cannot create file %1").arg(path));
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes, const QString& failureText)
@@ -109,6 +131,18 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes, const QSt
 
 void writeFileAtomically(
     const QString& path, const QByteArray& bytes, const QString& failureText, TemporaryNames names)
+{
+    writeFileAtomically(path, QList<QByteArrayView> { bytes }, failureText, names);
+}
+
+void writeFileAtomically(
+    const QString& path, const QList<QByteArrayView>& pieces, const QString& failureText)
+{
+    writeFileAtomically(path, pieces, failureText, TemporaryNames::Plain);
+}
+
+void writeFileAtomically(const QString& path, const QList<QByteArrayView>& pieces,
+    const QString& failureText, TemporaryNames names)
 {
     const QString target = replacedFile(path);
     const QByteArray file = QFile::encodeName(target);
@@ -136,7 +170,7 @@ void writeFileAtomically(
     if (exists)
         (void)::fchmod(fd, old.st_mode & 07777);
 
-    int error = writeAll(fd, bytes);
+    int error = writePieces(fd, pieces);
     if (error == 0)
         error = syncFile(fd);
     // Network file systems may report a failed write only here. On Linux the descriptor is

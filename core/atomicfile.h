@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 // Replaces the file at `path` with `bytes` so that it holds its old bytes or the new ones,
@@ -27,6 +29,12 @@ enum class TemporaryNames { Plain, PerProcess };
 void writeFileAtomically(
     const QString& path, const QByteArray& bytes, const QString& failureText, TemporaryNames names);
 QString temporaryFilePrefix(const QString& path);
+// The same with the file's bytes given as pieces written one after the other, so that a large
+// file laid out from parts of another is never copied whole in memory.
+void writeFileAtomically(
+    const QString& path, const QList<QByteArrayView>& pieces, const QString& failureText);
+void writeFileAtomically(const QString& path, const QList<QByteArrayView>& pieces,
+    const QString& failureText, TemporaryNames names);
 
 // The one form in which the program adds the system's reason to its own error text:
 // "<text>: <reason>", e.g. "Cannot create file /x/hourvane.txt: No space left on device".

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <utility>
 
 namespace hv {
 
@@ -71,4 +72,21 @@ void SoundFilePlayer::stop()
 {
     if (m_given && m_player)
         m_player->stop();
+}
+
+Reminder ReminderHold::due(Reminder reminder, bool holdOption)
+{
+    if (reminder == Reminder::None || !holdOption || !m_watch || !m_watch->otherWindowFullScreen())
+        return reminder;
+    m_held = reminder;
+    return Reminder::None;
+}
+
+Reminder ReminderHold::release(bool holdOption)
+{
+    if (m_held == Reminder::None)
+        return Reminder::None;
+    if (holdOption && m_watch && m_watch->otherWindowFullScreen())
+        return Reminder::None;
+    return std::exchange(m_held, Reminder::None);
 }

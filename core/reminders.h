@@ -40,7 +40,30 @@ QString soundFileName(const QString& setting);
 
 } // namespace hv
 
+class FullScreenWatch;
 class SoundPlayer;
+
+// Reminders held while the active window of another program fills the screen: a reminder due
+// then waits and comes when that window leaves full screen, closes or loses the focus. One
+// waits at a time, the latest, so that a long film ends with one popup.
+class ReminderHold
+{
+public:
+    explicit ReminderHold(FullScreenWatch* watch)
+        : m_watch(watch)
+    {
+    }
+    // A reminder fell due: the one to give now, or None while it is held.
+    Reminder due(Reminder reminder, bool holdOption);
+    // The held reminder once it may come (also when the option was turned off), then no
+    // longer held; None otherwise. Asks the watch only while a reminder waits.
+    Reminder release(bool holdOption);
+    Reminder held() const { return m_held; }
+
+private:
+    FullScreenWatch* m_watch;
+    Reminder m_held = Reminder::None;
+};
 
 // Plays a sound setting as stored (possibly in double quotes), for the reminders and the
 // Options dialog's Play and Stop buttons, which share one player.

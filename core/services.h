@@ -30,6 +30,27 @@ public:
     virtual bool isRunning() = 0;
 };
 
+// The time since the user's last keyboard or mouse input. Read on every tick while the idle
+// pause is on, so it answers from a value the platform refreshes in the background (at most
+// once a second, and only while it is being asked).
+class IdleProbe
+{
+public:
+    virtual ~IdleProbe() = default;
+    // Milliseconds without input as of now; nothing while no source has answered.
+    virtual std::optional<qint64> idleMs() = 0;
+};
+
+// Whether the active window belongs to another program and fills its screen (a presentation,
+// a shared call, a game), so that a reminder should wait. Asked only when a reminder is due or
+// waiting, at most once a second.
+class FullScreenWatch
+{
+public:
+    virtual ~FullScreenWatch() = default;
+    virtual bool otherWindowFullScreen() = 0;
+};
+
 // Wave playback inside the process.
 class SoundPlayer
 {
@@ -134,6 +155,8 @@ struct Services
 {
     Clock* clock = nullptr;
     ScreenSaverProbe* screenSaver = nullptr;
+    IdleProbe* idle = nullptr;
+    FullScreenWatch* fullScreen = nullptr;
     SoundPlayer* sound = nullptr;
     TrayIcon* tray = nullptr;
     SettingsStore* settings = nullptr;

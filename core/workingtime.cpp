@@ -5,9 +5,11 @@
 #include "core/options.h"
 #include "core/services.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,12 @@ WorkingTimeCounter::WorkingTimeCounter(
     , m_screenSaver(screenSaver)
     , m_options(options)
 {
+}
+
+namespace {
+// The most by which the first input after an idle pause precedes the tick that sees it: the
+// probe's reading interval and a tick.
+constexpr qint64 ResumeLagMs = 2000;
 }
 
 void WorkingTimeCounter::OpenLog(const QString& fileName)
@@ -51,6 +59,7 @@ TDateTime WorkingTimeCounter::RunningTotal() const
 void WorkingTimeCounter::reset()
 {
     m_pausedBySaver = false;
+    m_pausedByIdle = false;
     m_workRunning = false;
     m_secondsSinceSave = 0;
 }
@@ -96,12 +105,13 @@ void WorkingTimeCounter::Start()
         return;
     // The text before a line's first "=" is its key: such a name could never be found again.
     if (m_user.contains(QLatin1Char('=')))
-        throw HvError(QStringLiteral("A user name cannot contain \"=\""));
+        throw HvError(QCoreApplication::translate("Errors", "A user name cannot contain \"=\""));
     slUsers.add(m_user);
     LoadUserDay();
     if (!m_baseProblem.isEmpty())
-        throw HvError(QStringLiteral("Counting cannot start for \"%1\": %2. The time log is left "
-                                     "as it is; repair or move the file and press Start again")
+        throw HvError(QCoreApplication::translate("Errors",
+            "Counting cannot start for \"%1\": %2. The time log is left "
+            "as it is; repair or move the file and press Start again")
                           .arg(m_user, m_baseProblem));
     m_workRunning = true;
     if (onStarted)
@@ -166,24 +176,88 @@ void WorkingTimeCounter::Tick()
         });
     }
     try {
+        // Idle first: a pause that takes the silence off the total wins over one that keeps it.
+        // Stopped by the user, nothing waits for input: the probe is not asked, and stops
+        // reading.
+        qint64 idleMs = 0;
+        const std::optional<bool> idle
+            = m_workRunning || m_pausedByIdle || m_pausedBySaver ? idleState(idleMs) : std::nullopt;
+        if (idle.has_value()) {
+            if (m_workRunning) {
+                if (*idle) {
+                    pauseForIdle(idleMs);
+                } else {
+                    m_pausedByIdle = false; // a Start by the user ended the pause
+                    m_idleSeenAtMs = m_clock->monotonicMs();
+                    m_idleSeenMs = idleMs;
+                }
+            } else if (m_pausedByIdle && !*idle) {
+                // The first input, or the option turned off: counting goes on from the total
+                // saved at the pause, unless a screen saver that pauses counting is still up
+                // (a lock screen taking its password), which then holds the pause.
+                if (m_options.value(Option::cbPauseScreenSaver) && IsScreenSaverRunning()) {
+                    m_pausedBySaver = true;
+                } else {
+                    Start();
+                    // The input came up to a reading of the probe before this tick: counting
+                    // starts at it. A longer idle time (the option's minutes raised during the
+                    // pause) is silence, and not counted.
+                    if (m_workRunning && idleMs <= ResumeLagMs)
+                        m_baseMonotonicMs -= idleMs;
+                }
+                m_pausedByIdle = false;
+            }
+        }
         // With the pause option off the screen saver never pauses counting; a pause that
         // is still pending when it is turned off ends as if the saver had gone.
         if (m_options.value(Option::cbPauseScreenSaver) && IsScreenSaverRunning()) {
             if (m_workRunning) {
                 m_pausedBySaver = true;
-                stopForScreenSaver();
+                stopForPause();
             }
         } else {
-            if (!m_workRunning && m_pausedBySaver)
-                Start();
+            if (!m_workRunning && m_pausedBySaver) {
+                // A saver gone without input (a silence still past the idle time) leaves an
+                // idle pause, which the first input ends.
+                if (idle.value_or(false))
+                    m_pausedByIdle = true;
+                else
+                    Start();
+            }
             m_pausedBySaver = false;
         }
     } catch (...) {
-        // The check never shows a box: the next tick, half a second later, tries again.
+        // The checks never show a box: the next tick, half a second later, tries again.
     }
 }
 
-void WorkingTimeCounter::stopForScreenSaver()
+std::optional<bool> WorkingTimeCounter::idleState(qint64& idleMs) const
+{
+    if (!m_options.value(Option::cbPauseIdle))
+        return false;
+    const std::optional<qint64> ms = m_idle ? m_idle->idleMs() : std::nullopt;
+    if (!ms)
+        return std::nullopt;
+    idleMs = *ms;
+    return *ms >= qint64(m_options.value(Option::edPauseIdle)) * 60000;
+}
+
+void WorkingTimeCounter::pauseForIdle(qint64 idleMs)
+{
+    // The silence is taken off by moving the base forward: the running total is then the
+    // total at the last input, never less than the total counting started from.
+    const qint64 now = m_clock->monotonicMs();
+    // The idle counter also runs while the system sleeps, the monotonic clock does not: the
+    // silence on the monotonic clock is the time since the last reading that saw input
+    // recently, plus that reading's idle time.
+    if (m_idleSeenAtMs >= 0 && m_idleSeenAtMs >= m_baseMonotonicMs)
+        idleMs = std::min(idleMs, now - m_idleSeenAtMs + m_idleSeenMs);
+    m_baseMonotonicMs = std::min(now, m_baseMonotonicMs + std::max<qint64>(idleMs, 0));
+    m_pausedByIdle = true;
+    stopForPause();
+}
+
+void WorkingTimeCounter::stopForPause()
 {
     // The total stays in the in-memory log (SaveWorkingTime writes it there before saving),
     // where a reload keeps it, and the next save that succeeds stores it: the retry on the
@@ -215,7 +289,7 @@ void WorkingTimeCounter::runPart(TickPart part, const std::function<void()>& wor
     } catch (const std::exception& e) {
         onTickError(part, errorText(e));
     } catch (...) {
-        onTickError(part, QStringLiteral("Unknown error"));
+        onTickError(part, QCoreApplication::translate("Errors", "Unknown error"));
     }
 }
 
@@ -242,11 +316,13 @@ void WorkingTimeCounter::saveAtClose()
         try {
             RecoveryFile(m_recoveryFileName).keep(m_logFileName, m_unsaved, error);
         } catch (const std::exception& k) {
-            throw HvError(QStringLiteral("%1; the time counted since the last save is lost: %2")
+            throw HvError(QCoreApplication::translate(
+                "Errors", "%1; the time counted since the last save is lost: %2")
                               .arg(error, errorText(k)));
         }
-        throw HvError(QStringLiteral("%1; the time counted is kept in %2 and is saved at the "
-                                     "next start")
+        throw HvError(QCoreApplication::translate("Errors",
+            "%1; the time counted is kept in %2 and is saved at the "
+            "next start")
                           .arg(error, m_recoveryFileName));
     }
 }

@@ -2,9 +2,10 @@
 
 // The working-time counter: Start and Stop, the running total from the monotonic clock, the
 // automatic save counted in ticks, the save with its failure handling, the pause while a
-// screen saver runs, and the day to which the counted time belongs. It owns the time log in
-// memory and the list of known users. The main window shows its state and forwards the
-// user's actions; what the counter needs of the window it asks through the hooks below.
+// screen saver runs, the optional pause after minutes without input, and the day to which the
+// counted time belongs. It owns the time log in memory and the list of known users. The main window
+// shows its state and forwards the user's actions; what the counter needs of the window it asks
+// through the hooks below.
 
 #include "core/datetime.h"
 #include "core/recovery.h"
@@ -13,8 +14,10 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Clock;
+class IdleProbe;
 class Options;
 class ScreenSaverProbe;
 
@@ -22,6 +25,8 @@ class WorkingTimeCounter
 {
 public:
     WorkingTimeCounter(Clock* clock, ScreenSaverProbe* screenSaver, const Options& options);
+    // The source of the idle pause; without one that pause never comes.
+    void setIdleProbe(IdleProbe* idle) { m_idle = idle; }
 
     // --- Hooks: what the window shows and does -------------------------------------------
     // LoadUserDay took a new base: show dayTotalText() (and BaseProblem()).
@@ -62,6 +67,9 @@ public:
     const QString& user() const { return m_user; }
     bool WorkRunning() const { return m_workRunning; }
     bool PausedBySaver() const { return m_pausedBySaver; }
+    // Counting was stopped after the idle time of cbPauseIdle, with that time taken off the
+    // total; the first input starts it again.
+    bool PausedByIdle() const { return m_pausedByIdle; }
     TDateTime BaseTime() const { return m_baseTime; } // wall clock at the base (names nothing)
     TDateTime BaseTotal() const { return m_baseTotal; }
     TDateTime BaseDay() const { return m_baseDay; } // its date names the day being counted
@@ -97,8 +105,8 @@ public:
     void SaveWorkingTime(bool Force);
     // The half-second tick: while counting, half a second more since the last save, a save
     // attempt on each whole second, the reminders; while stopped with a count that only the
-    // memory holds, a save once per save interval; then the screen-saver check, which stops
-    // or restarts counting and ignores its own errors (onTickError).
+    // memory holds, a save once per save interval; then the idle and the screen-saver checks,
+    // which stop or restart counting and ignore their own errors (onTickError).
     void Tick();
     // Closing: a forced save, and a count that only the memory holds. When that fails, the
     // totals no save has stored go to the recovery file, and HvError is thrown naming the
@@ -116,9 +124,15 @@ public:
     bool IsScreenSaverRunning() const;
 
 private:
-    // The Stop action of the screen-saver check: time under the screen saver is not work, so
-    // counting stops even when the save fails; the total then waits in the in-memory log.
-    void stopForScreenSaver();
+    // The Stop action of the screen-saver and idle checks: time under the screen saver or
+    // without input is not work, so counting stops even when the save fails; the total then
+    // waits in the in-memory log.
+    void stopForPause();
+    // Whether the input has been idle for the option's time (idleMs set); false with the
+    // option off, nothing while the probe has no answer.
+    std::optional<bool> idleState(qint64& idleMs) const;
+    // Takes the silence off the running total, then pauses with a forced save.
+    void pauseForIdle(qint64 idleMs);
     // Runs a part of the tick; its error goes to onTickError.
     void runPart(TickPart part, const std::function<void()>& work);
     void reportTickError(TickPart part, const QString& message);
@@ -129,12 +143,17 @@ private:
 
     Clock* m_clock;
     ScreenSaverProbe* m_screenSaver;
+    IdleProbe* m_idle = nullptr;
     const Options& m_options;
 
     QString m_logFileName;
     QString m_user;
     bool m_workRunning = false;
     bool m_pausedBySaver = false;
+    bool m_pausedByIdle = false;
+    // The last idle reading below the pause's time while counting, and when it was taken.
+    qint64 m_idleSeenAtMs = -1;
+    qint64 m_idleSeenMs = 0;
     TDateTime m_baseTime = 0;
     TDateTime m_baseTotal = 0;
     TDateTime m_baseDay = 0;

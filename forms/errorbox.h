@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
+#include <type_traits>
 
 class QMessageBox;
 
@@ -37,6 +39,31 @@ private:
     QString m_outer;
     bool m_hadOuter;
 };
+
+// Connects signal to an event handler that runs guarded (runGuarded): a member function of
+// receiver without arguments, or a function object.
+template <class Sender, class Signal, class Receiver, class Handler>
+QMetaObject::Connection connectGuarded(
+    Sender* sender, Signal signal, Receiver* receiver, Handler handler)
+{
+    return QObject::connect(sender, signal, receiver, [receiver, handler] {
+        runGuarded([receiver, &handler] {
+            if constexpr (std::is_member_function_pointer_v<Handler>)
+                (receiver->*handler)();
+            else
+                handler();
+        });
+    });
+}
+
+// The sources of the waitless error boxes of the main window's timers (TimerErrorScope): at
+// most one box is open for each.
+namespace ErrorSource {
+inline const QString Save = QStringLiteral("save"); // every save of the tick and of the pause
+inline const QString Reminder = QStringLiteral("reminder"); // a reminder's sound
+inline const QString Tick = QStringLiteral("TimerHourvane"); // anything else of the tick
+inline const QString CountDown = QStringLiteral("TimerCountDown");
+}
 
 // Runs a timer's handler inside a TimerErrorScope of source; what escapes it is shown in the
 // waitless box of source. Returns false when the handler failed.

@@ -3,10 +3,6 @@
 #include <QVariant>
 #include <QWidget>
 
-TformHourvane* formHourvane = nullptr;
-TformOptions* formOptions = nullptr;
-TformInputStrings* formInputStrings = nullptr;
-TFormMessage* FormMessage = nullptr;
 TformStatistic* formStatistic = nullptr;
 
 namespace {

@@ -1,17 +1,8 @@
 #pragma once
 
-// The program-wide window references. The four permanent windows live for the whole run;
-// formStatistic points to the statistics window exactly while it exists.
-class TformHourvane;
-class TformOptions;
-class TformInputStrings;
-class TFormMessage;
+// The program-wide reference to the statistics window: it points to the window exactly while
+// it exists (from its opening until it closes).
 class TformStatistic;
-
-extern TformHourvane* formHourvane;
-extern TformOptions* formOptions;
-extern TformInputStrings* formInputStrings;
-extern TFormMessage* FormMessage;
 extern TformStatistic* formStatistic;
 
 // Help contexts: the numbers under which the help file opens.

@@ -1,33 +1,30 @@
 #include "forms/main.h"
 
-#include "controls/catctl97.h"
 #include "controls/flatlook.h"
+#include "core/countdown.h"
 #include "core/formstorage.h"
 #include "core/hverror.h"
-#include "core/localetexts.h"
 #include "core/placement.h"
 #include "core/recovery.h"
 #include "core/settings.h"
 #include "core/traytip.h"
-#include "forms/colours.h"
+#include "forms/countdownpanel.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
-#include "forms/inputstrings.h"
-#include "forms/messg.h"
+#include "forms/formset.h"
+#include "forms/maincontrols.h"
 #include "forms/options.h"
 #include "forms/pictures.h"
-#include "forms/spinedit.h"
-#include "forms/statistic.h"
-#include "forms/statusbar.h"
+#include "forms/settingbinding.h"
+#include "forms/workingtimepanel.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -37,29 +34,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
-#include <cmath>
 #include <cstdio>
 
 namespace {
 
 const QString LogFileBaseName = QStringLiteral("hourvane.txt");
-
-QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& icon,
-    const QString& hint, const QRect& geometry)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(icon);
-    button->setIconSize(icon.availableSizes().value(0, QSize(12, 12)));
-    button->setAutoRaise(true);
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
-    // Reached by Tab; a click leaves the focus where it was.
-    button->setFocusPolicy(Qt::TabFocus);
-    button->setGeometry(geometry);
-    FlatLook::apply(button);
-    return button;
-}
 
 QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
 {
@@ -90,171 +69,30 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
     , m_services(services)
     , m_optionsStorage(std::make_unique<OptionsStorage>(m_options, m_services))
     , m_soundPlayer(m_services.sound)
-    , m_countDown(m_services.clock, m_services.beeper)
-    , m_counter(m_services.clock, m_services.screenSaver, m_options)
+    , m_forms(std::make_unique<FormSet>(m_services, *m_optionsStorage, m_soundPlayer, this))
 {
-    m_counter.onDayLoaded = [this] { showDayTotal(); };
-    m_counter.onRunningTotal = [this](const QString& text) { showRunningTotal(text); };
-    m_counter.onSaved = [this] { repaintStatisticGrid(); };
-    m_counter.onStarted = [this] { workStarted(); };
-    m_counter.onStopped = [this] { UpdateWorkControls(); };
-    m_counter.onReminders = [this] {
-        TimerErrorScope scope(ErrorSource::Reminder);
-        CheckReminders();
-    };
-    // The tick runs inside its timer's handler, where a modal box would stop the timer until
-    // the user closed it: each error of the tick goes to a box that does not wait, one box
-    // per source.
-    m_counter.onTickError = [](WorkingTimeCounter::TickPart part, const QString& message) {
-        showTimerErrorBox(
-            part == WorkingTimeCounter::TickPart::Save ? ErrorSource::Save : ErrorSource::Reminder,
-            message);
-    };
-    // Told at start, in a box that does not wait; at close nobody may be kept waiting.
-    m_counter.onRecovered = [this](const QString& message) {
-        if (m_closeHandled)
-            std::fprintf(stderr, "hourvane: %s\n", qPrintable(message));
-        else
-            showTimerErrorBox(QStringLiteral("recovery"), message);
-    };
     setObjectName(QStringLiteral("formHourvane"));
     setWindowTitle(QStringLiteral("Hourvane"));
     setHelpContext(this, HelpContext::MainWindow);
-    buildUi();
-
-    pFormCountDown = new QWidget(pForm);
-    pFormCountDown->setObjectName(QStringLiteral("pFormCountDown"));
-    pFormCountDown->setGeometry(2, 18, 128, 58);
-    setHelpContext(pFormCountDown, HelpContext::CountDown);
-    buildCountDownPanel();
-
-    bindStorage();
-    FormCreate();
-}
-
-TformHourvane::~TformHourvane()
-{
-    if (m_optionsDialog && formOptions == m_optionsDialog.get())
-        formOptions = nullptr;
-    if (m_picker && formInputStrings == m_picker.get())
-        formInputStrings = nullptr;
-    if (m_popup && FormMessage == m_popup.get())
-        FormMessage = nullptr;
-    if (RxTray) {
-        RxTray->onActivate = {};
-        RxTray->onContextMenu = {};
-    }
-    if (storage && storage->restoredOnce() && !storage->savedSinceRestore()) {
-        try {
-            storage->SaveStorage();
-        } catch (const std::exception& e) {
-            if (QCoreApplication::instance() && !QCoreApplication::closingDown())
-                showErrorBox(errorText(e));
-        }
-    }
-}
-
-void TformHourvane::buildUi()
-{
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
     setFixedSize(132, 78);
 
-    pForm = new QFrame(this);
-    pForm->setObjectName(QStringLiteral("pForm"));
-    pForm->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pForm->setLineWidth(2);
-    pForm->setAutoFillBackground(true);
-    pForm->setGeometry(0, 0, 132, 78);
+    buildHeader();
+    m_workingTime = new WorkingTimePanel(m_services, m_options, m_soundPlayer, *m_forms, pForm);
+    m_workingTime->setGeometry(2, 18, 128, 58);
+    m_countDown = new CountDownPanel(m_services, *m_forms, pForm);
+    m_countDown->setGeometry(2, 18, 128, 58);
 
-    pHeader = new QFrame(pForm);
-    pHeader->setObjectName(QStringLiteral("pHeader"));
-    pHeader->setGeometry(2, 2, 128, 16);
-    pHeader->setAutoFillBackground(true);
-    QPalette headerPalette = pHeader->palette();
-    headerPalette.setColor(QPalette::Window, QColor(0, 0, 128));
-    headerPalette.setColor(QPalette::WindowText, Qt::white);
-    headerPalette.setColor(QPalette::ButtonText, Qt::white);
-    pHeader->setPalette(headerPalette);
-    QFont bold = small;
-    bold.setBold(true);
-    pHeader->setFont(bold);
-    pHeader->installEventFilter(this);
-
-    btSelectService = pictureButton(pHeader, QStringLiteral("btSelectService"),
-        Pictures::selectService(), QStringLiteral("Select Service.."), QRect(2, 2, 14, 13));
-    lServiceCaption = new QLabel(QStringLiteral("Hourvane"), pHeader);
-    lServiceCaption->setObjectName(QStringLiteral("lServiceCaption"));
-    lServiceCaption->move(18, 2);
-    lServiceCaption->resize(78, 13);
-    lServiceCaption->installEventFilter(this);
-    btMinimize = pictureButton(pHeader, QStringLiteral("btMinimize"), Pictures::minimize(),
-        QStringLiteral("Minimize to system tray"), QRect(97, 2, 15, 13));
-    btClose = pictureButton(pHeader, QStringLiteral("btClose"), Pictures::close(),
-        QStringLiteral("Close"), QRect(113, 2, 15, 13));
-
-    pFormHourvane = new QWidget(pForm);
-    pFormHourvane->setObjectName(QStringLiteral("pFormHourvane"));
-    pFormHourvane->setGeometry(2, 18, 128, 58);
-    setHelpContext(pFormHourvane, HelpContext::WorkingTime);
-
-    auto* userPicture = new TPictureLabel(pFormHourvane);
-    userPicture->setIcon(Pictures::selectUser());
-    imSelectUser = userPicture;
-    imSelectUser->setObjectName(QStringLiteral("imSelectUser"));
-    imSelectUser->setGeometry(3, 4, 11, 14);
-    imSelectUser->setToolTip(QStringLiteral("Select user from list.."));
-    imSelectUser->setAccessibleName(QStringLiteral("Select user from list.."));
-    imSelectUser->installEventFilter(this);
-
-    edUser = new TCatEdit97(pFormHourvane);
-    edUser->setObjectName(QStringLiteral("edUser"));
-    edUser->setToolTip(QStringLiteral("Enter user name"));
-    edUser->setAccessibleName(QStringLiteral("Enter user name"));
-    edUser->setFocusPolicy(Qt::StrongFocus);
-    edUser->installEventFilter(this); // F4 and Alt+Down open the user picker
-    edUser->setGeometry(17, 1, 91, 19);
-    edUser->Loaded();
-    edUser->move(17, 1);
-
-    btStatistic = pictureButton(pFormHourvane, QStringLiteral("btStatistic"), Pictures::statistic(),
-        QStringLiteral("Show Statistic"), QRect(109, 1, 18, 19));
-    btStart = new QPushButton(Pictures::start(), QStringLiteral("Start"), pFormHourvane);
-    btStart->setObjectName(QStringLiteral("btStart"));
-    btStart->setFlat(true);
-    btStart->setFocusPolicy(Qt::TabFocus);
-    btStart->setGeometry(1, 21, 53, 19);
-    btStop = new QPushButton(Pictures::stop(), QStringLiteral("Stop"), pFormHourvane);
-    btStop->setObjectName(QStringLiteral("btStop"));
-    btStop->setFlat(true);
-    btStop->setFocusPolicy(Qt::TabFocus);
-    btStop->setGeometry(55, 21, 53, 19);
-    FlatLook::apply(btStart);
-    FlatLook::apply(btStop);
-    btOptions = pictureButton(pFormHourvane, QStringLiteral("btOptions"), Pictures::options(),
-        QStringLiteral("Customize Options"), QRect(109, 21, 18, 19));
-
-    StatusBar1 = new TStatusBar(pFormHourvane);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setGeometry(0, 40, 128, 18);
-    StatusBar1->addPanel(65, Qt::AlignRight | Qt::AlignVCenter);
-    StatusBar1->addPanel(50);
-    StatusBar1->setPanelText(0, QStringLiteral("Current day:"));
-    StatusBar1->fitFont(font(), { { StatusBar1->panelText(0) }, TStatusBar::widestTimeTexts() });
-
-    // Outside the client area and never focused: Start hands the focus to Stop instead.
+    // Outside the client area and never focused: Start hands the focus to Stop instead, so
+    // that no control beyond the visible window holds it.
     Button1 = new QPushButton(QStringLiteral("Button1"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(160, 10, 26, 21);
     Button1->setFocusPolicy(Qt::NoFocus);
     Button1->hide();
-
-    // The field, the counting buttons, then the window's own buttons.
-    const QList<QWidget*> tabChain { edUser, btStart, btStop, btStatistic, btOptions,
-        btSelectService, btMinimize, btClose };
-    for (int i = 1; i < tabChain.size(); ++i)
-        setTabOrder(tabChain.at(i - 1), tabChain.at(i));
+    setTabChain();
 
     TimerHourvane = new QTimer(this);
     TimerHourvane->setObjectName(QStringLiteral("TimerHourvane"));
@@ -262,69 +100,12 @@ void TformHourvane::buildUi()
     // Reminders fire on whole-second ticks at whole seconds of the day's total; a coarse
     // timer drifts up to 25 ms a tick and can step over a reminder's second entirely.
     TimerHourvane->setTimerType(Qt::PreciseTimer);
-
-    popMainMenu = new QMenu(this);
-    popMainMenu->setObjectName(QStringLiteral("popMainMenu"));
-    mnRestore = menuItem(popMainMenu, QStringLiteral("mnRestore"), QStringLiteral("Restore"));
-    mnHide = menuItem(popMainMenu, QStringLiteral("mnHide"), QStringLiteral("Hide"));
-    N1 = separator(popMainMenu, QStringLiteral("N1"));
-    Hourvane1 = popMainMenu->addMenu(QStringLiteral("Hourvane"));
-    Hourvane1->setObjectName(QStringLiteral("Hourvane1"));
-    mnStart = menuItem(Hourvane1, QStringLiteral("mnStart"), QStringLiteral("Start"));
-    mnStop = menuItem(Hourvane1, QStringLiteral("mnStop"), QStringLiteral("Stop"));
-    N3 = separator(Hourvane1, QStringLiteral("N3"));
-    mnStatistic = menuItem(Hourvane1, QStringLiteral("mnStatistic"), QStringLiteral("Statistic"));
-    mnOptions = menuItem(Hourvane1, QStringLiteral("mnOptions"), QStringLiteral("Options"));
-    CountDown1 = popMainMenu->addMenu(QStringLiteral("Count Down"));
-    CountDown1->setObjectName(QStringLiteral("CountDown1"));
-    mnCountDownStart
-        = menuItem(CountDown1, QStringLiteral("mnCountDownStart"), QStringLiteral("Start"));
-    mnCountDownStop
-        = menuItem(CountDown1, QStringLiteral("mnCountDownStop"), QStringLiteral("Stop"));
-    N2 = separator(popMainMenu, QStringLiteral("N2"));
-    mnClose = menuItem(popMainMenu, QStringLiteral("mnClose"), QStringLiteral("Close"));
-    mnStart->setEnabled(false);
-    mnStop->setEnabled(false);
-    popMainMenu->setDefaultAction(mnHide);
-
-    popSelectService = new QMenu(this);
-    popSelectService->setObjectName(QStringLiteral("popSelectService"));
-    mnServiceHourvane = menuItem(
-        popSelectService, QStringLiteral("mnServiceHourvane"), QStringLiteral("Hourvane"));
-    mnServiceCountDown = menuItem(
-        popSelectService, QStringLiteral("mnServiceCountDown"), QStringLiteral("Count Down"));
-    setServiceMark(mnServiceHourvane, true);
-    setServiceMark(mnServiceCountDown, false);
-
-    // Every handler runs guarded: an error shows its box and never crosses Qt's signals.
-    const auto on = [this](auto* sender, auto signal, void (TformHourvane::*handler)()) {
-        connect(sender, signal, this,
-            [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
-    };
-    on(btSelectService, &QToolButton::clicked, &TformHourvane::btSelectServiceClick);
-    on(btMinimize, &QToolButton::clicked, &TformHourvane::mnHideClick);
-    on(btClose, &QToolButton::clicked, &TformHourvane::mnCloseClick);
-    on(btStatistic, &QToolButton::clicked, &TformHourvane::btStatisticClick);
-    on(btStart, &QPushButton::clicked, &TformHourvane::btStartClick);
-    on(btStop, &QPushButton::clicked, &TformHourvane::btStopClick);
-    on(btOptions, &QToolButton::clicked, &TformHourvane::btOptionsClick);
-    on(edUser, &QLineEdit::textChanged, &TformHourvane::edUserChange);
-    connect(edUser, &QLineEdit::returnPressed, this,
-        [this] { runGuarded([this] { edUserKeyPress(13); }); });
     // A timer's handler shows its errors without waiting, so that the timer goes on.
     connect(TimerHourvane, &QTimer::timeout, this,
         [this] { runGuardedTimer(ErrorSource::Tick, [this] { TimerHourvaneTimer(); }); });
-    on(mnRestore, &QAction::triggered, &TformHourvane::mnRestoreClick);
-    on(mnHide, &QAction::triggered, &TformHourvane::mnHideClick);
-    on(mnStart, &QAction::triggered, &TformHourvane::mnStartClick);
-    on(mnStop, &QAction::triggered, &TformHourvane::btStopClick);
-    on(mnStatistic, &QAction::triggered, &TformHourvane::btStatisticClick);
-    on(mnOptions, &QAction::triggered, &TformHourvane::btOptionsClick);
-    on(mnCountDownStart, &QAction::triggered, &TformHourvane::mnCountDownStartClick);
-    on(mnCountDownStop, &QAction::triggered, &TformHourvane::btCountDownStopClick);
-    on(mnClose, &QAction::triggered, &TformHourvane::mnCloseClick);
-    on(mnServiceHourvane, &QAction::triggered, &TformHourvane::mnServiceHourvaneClick);
-    on(mnServiceCountDown, &QAction::triggered, &TformHourvane::mnServiceCountDownClick);
+
+    buildMenus();
+    connectPanels();
 
     RxTray = m_services.tray;
     if (RxTray) {
@@ -347,48 +128,215 @@ void TformHourvane::buildUi()
         RxTray->show();
     }
     TimerHourvane->start();
+
+    bindStorage();
+    FormCreate();
+}
+
+TformHourvane::~TformHourvane()
+{
+    if (RxTray) {
+        RxTray->onActivate = {};
+        RxTray->onContextMenu = {};
+    }
+    if (m_storage && m_storage->restoredOnce() && !m_storage->savedSinceRestore()) {
+        try {
+            m_storage->SaveStorage();
+        } catch (const std::exception& e) {
+            if (QCoreApplication::instance() && !QCoreApplication::closingDown())
+                showErrorBox(errorText(e));
+        }
+    }
+}
+
+void TformHourvane::buildHeader()
+{
+    pForm = new QFrame(this);
+    pForm->setObjectName(QStringLiteral("pForm"));
+    pForm->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pForm->setLineWidth(2);
+    pForm->setAutoFillBackground(true);
+    pForm->setGeometry(0, 0, 132, 78);
+
+    pHeader = new QFrame(pForm);
+    pHeader->setObjectName(QStringLiteral("pHeader"));
+    pHeader->setGeometry(2, 2, 128, 16);
+    pHeader->setAutoFillBackground(true);
+    QPalette headerPalette = pHeader->palette();
+    headerPalette.setColor(QPalette::Window, QColor(0, 0, 128));
+    headerPalette.setColor(QPalette::WindowText, Qt::white);
+    headerPalette.setColor(QPalette::ButtonText, Qt::white);
+    pHeader->setPalette(headerPalette);
+    QFont bold = font();
+    bold.setBold(true);
+    pHeader->setFont(bold);
+    pHeader->installEventFilter(this);
+
+    using MainControls::Kind;
+    // clang-format off
+    MainControls::build(pHeader, {
+        { Kind::PictureButton, "btSelectService", {}, QCoreApplication::translate("TformHourvane", "Select Service.."), { 2, 2, 14, 13 }, Pictures::selectService() },
+        { Kind::Label, "lServiceCaption", QStringLiteral("Hourvane"), {}, { 18, 2, 78, 13 } },
+        { Kind::PictureButton, "btMinimize", {}, QCoreApplication::translate("TformHourvane", "Minimize to system tray"), { 97, 2, 15, 13 }, Pictures::minimize() },
+        { Kind::PictureButton, "btClose", {}, QCoreApplication::translate("TformHourvane", "Close"), { 113, 2, 15, 13 }, Pictures::close() },
+    });
+    // clang-format on
+    btSelectService = pHeader->findChild<QToolButton*>(QStringLiteral("btSelectService"));
+    lServiceCaption = pHeader->findChild<QLabel*>(QStringLiteral("lServiceCaption"));
+    btMinimize = pHeader->findChild<QToolButton*>(QStringLiteral("btMinimize"));
+    btClose = pHeader->findChild<QToolButton*>(QStringLiteral("btClose"));
+    lServiceCaption->installEventFilter(this);
+
+    connectGuarded(
+        btSelectService, &QToolButton::clicked, this, &TformHourvane::btSelectServiceClick);
+    connectGuarded(btMinimize, &QToolButton::clicked, this, &TformHourvane::mnHideClick);
+    connectGuarded(btClose, &QToolButton::clicked, this, &TformHourvane::mnCloseClick);
+}
+
+void TformHourvane::buildMenus()
+{
+    popMainMenu = new QMenu(this);
+    popMainMenu->setObjectName(QStringLiteral("popMainMenu"));
+    mnRestore = menuItem(popMainMenu, QStringLiteral("mnRestore"),
+        QCoreApplication::translate("TformHourvane", "Restore"));
+    mnHide = menuItem(popMainMenu, QStringLiteral("mnHide"),
+        QCoreApplication::translate("TformHourvane", "Hide"));
+    separator(popMainMenu, QStringLiteral("N1"));
+    QMenu* Hourvane1 = popMainMenu->addMenu(QStringLiteral("Hourvane"));
+    Hourvane1->setObjectName(QStringLiteral("Hourvane1"));
+    mnStart = menuItem(Hourvane1, QStringLiteral("mnStart"),
+        QCoreApplication::translate("TformHourvane", "Start"));
+    mnStop = menuItem(
+        Hourvane1, QStringLiteral("mnStop"), QCoreApplication::translate("TformHourvane", "Stop"));
+    separator(Hourvane1, QStringLiteral("N3"));
+    mnStatistic = menuItem(Hourvane1, QStringLiteral("mnStatistic"),
+        QCoreApplication::translate("TformHourvane", "Statistic"));
+    mnOptions = menuItem(Hourvane1, QStringLiteral("mnOptions"),
+        QCoreApplication::translate("TformHourvane", "Options"));
+    QMenu* CountDown1
+        = popMainMenu->addMenu(QCoreApplication::translate("TformHourvane", "Count Down"));
+    CountDown1->setObjectName(QStringLiteral("CountDown1"));
+    mnCountDownStart = menuItem(CountDown1, QStringLiteral("mnCountDownStart"),
+        QCoreApplication::translate("TformHourvane", "Start"));
+    mnCountDownStop = menuItem(CountDown1, QStringLiteral("mnCountDownStop"),
+        QCoreApplication::translate("TformHourvane", "Stop"));
+    separator(popMainMenu, QStringLiteral("N2"));
+    mnClose = menuItem(popMainMenu, QStringLiteral("mnClose"),
+        QCoreApplication::translate("TformHourvane", "Close"));
+    mnStart->setEnabled(false);
+    mnStop->setEnabled(false);
+    popMainMenu->setDefaultAction(mnHide);
+
+    popSelectService = new QMenu(this);
+    popSelectService->setObjectName(QStringLiteral("popSelectService"));
+    mnServiceHourvane = menuItem(
+        popSelectService, QStringLiteral("mnServiceHourvane"), QStringLiteral("Hourvane"));
+    mnServiceCountDown = menuItem(popSelectService, QStringLiteral("mnServiceCountDown"),
+        QCoreApplication::translate("TformHourvane", "Count Down"));
+    setServiceMark(mnServiceHourvane, true);
+    setServiceMark(mnServiceCountDown, false);
+
+    WorkingTimePanel* work = m_workingTime;
+    CountDownPanel* countDown = m_countDown;
+    connectGuarded(mnRestore, &QAction::triggered, this, &TformHourvane::mnRestoreClick);
+    connectGuarded(mnHide, &QAction::triggered, this, &TformHourvane::mnHideClick);
+    connectGuarded(mnStart, &QAction::triggered, this, &TformHourvane::mnStartClick);
+    connectGuarded(mnStop, &QAction::triggered, work, &WorkingTimePanel::btStopClick);
+    connectGuarded(mnStatistic, &QAction::triggered, work, &WorkingTimePanel::btStatisticClick);
+    connectGuarded(mnOptions, &QAction::triggered, work, &WorkingTimePanel::btOptionsClick);
+    connectGuarded(
+        mnCountDownStart, &QAction::triggered, this, &TformHourvane::mnCountDownStartClick);
+    connectGuarded(
+        mnCountDownStop, &QAction::triggered, countDown, &CountDownPanel::btCountDownStopClick);
+    connectGuarded(mnClose, &QAction::triggered, this, &TformHourvane::mnCloseClick);
+    connectGuarded(
+        mnServiceHourvane, &QAction::triggered, this, &TformHourvane::mnServiceHourvaneClick);
+    connectGuarded(
+        mnServiceCountDown, &QAction::triggered, this, &TformHourvane::mnServiceCountDownClick);
+}
+
+void TformHourvane::setTabChain()
+{
+    // The working-time panel, the count-down panel's fields and buttons, then the window's
+    // own buttons. A hidden panel's controls and disabled buttons are passed over.
+    static const char* const chain[] = { "edUser", "btStart", "btStop", "btStatistic", "btOptions",
+        "edTimeAlarmHour", "edTimeAlarmMinute", "edTimeCountDown", "btInputComment",
+        "btCountDownStart", "btCountDownStop", "btSelectService", "btMinimize", "btClose" };
+    QWidget* previous = nullptr;
+    for (const char* name : chain) {
+        QWidget* next = findChild<QWidget*>(QLatin1String(name));
+        if (!next)
+            continue;
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void TformHourvane::connectPanels()
+{
+    m_workingTime->onWorkStateChanged = [this] {
+        mnStop->setEnabled(m_workingTime->counter().WorkRunning());
+        mnStart->setEnabled(m_workingTime->canStart());
+        UpdateTrayAnimation();
+    };
+    m_workingTime->onStarted = [this] {
+        // Off the user field, whose name cannot change while counting, to a real control.
+        // A keyboard user's mark follows to Stop; a mouse user's window stays flat.
+        QWidget* before = QApplication::focusWidget();
+        const bool fromKeyboard = before && FlatLook::hasKeyboardFocus(before);
+        if (QWidget* stop = m_workingTime->findChild<QWidget*>(QStringLiteral("btStop")))
+            stop->setFocus(fromKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        if (m_options.value(Option::cbAutoHide))
+            mnHideClick();
+    };
+    // Hidden in the tray, the window keeps the place it had, and so its screen.
+    m_workingTime->ownWorkArea = [this] { return workAreaAt(geometry().center()); };
+    m_workingTime->onRunningTotal = [this](const QString& text) {
+        // While the count-down runs, it sets the tip.
+        if (!m_countDown->countDown().CountDownRunning())
+            setTrayTip(m_workingTime->user() + QLatin1Char(' ') + text);
+    };
+    m_countDown->onStateChanged = [this] {
+        mnCountDownStop->setEnabled(m_countDown->countDown().CountDownRunning());
+        mnCountDownStart->setEnabled(m_countDown->canStart());
+        UpdateTrayAnimation();
+    };
+    m_countDown->onTick = [this](const QString& remaining) {
+        setTrayTip(hv::countDownTrayHint(m_workingTime->counter().WorkRunning(),
+            m_workingTime->user(), m_workingTime->shownTotal(), m_countDown->comment(), remaining));
+    };
+    m_countDown->onTimeUp = [this] {
+        UpdateTrayAnimation();
+        mnRestoreClick();
+    };
+    m_countDown->onOverTick = [this] { SelectService(2); };
+    // Told at start, in a box that does not wait; at close nobody may be kept waiting.
+    m_workingTime->counter().onRecovered = [this](const QString& message) {
+        if (m_closeHandled)
+            std::fprintf(stderr, "hourvane: %s\n", qPrintable(message));
+        else
+            showTimerErrorBox(QStringLiteral("recovery"), message);
+    };
+    m_workingTime->UpdateWorkControls();
+    m_countDown->UpdateCountDownControls();
 }
 
 void TformHourvane::bindStorage()
 {
     if (!m_services.settings)
         return;
-    storage = std::make_unique<FormStorage>(
+    m_storage = std::make_unique<FormStorage>(
         m_services.settings, Settings::sectionOptions, /*active=*/true, /*hasPosition=*/true);
-    storage->bindStringList(
-        QStringLiteral("slCountDownComment.Strings"),
-        [this] { return m_countDown.slCountDownComment.items(); },
-        [this](const QStringList& lines) { m_countDown.slCountDownComment.setItems(lines); });
-    storage->bindBool(
-        QStringLiteral("mnServiceHourvane.Checked"),
-        [this] { return mnServiceHourvane->isChecked(); },
+    m_countDown->bindStorage(*m_storage);
+    // An unchecked service item carries no check box: its mark is set as a whole.
+    m_storage->bind(
+        Settings::mnServiceHourvane, [this] { return mnServiceHourvane->isChecked(); },
         [this](bool on) { setServiceMark(mnServiceHourvane, on); });
-    storage->bindBool(
-        QStringLiteral("mnServiceCountDown.Checked"),
-        [this] { return mnServiceCountDown->isChecked(); },
+    m_storage->bind(
+        Settings::mnServiceCountDown, [this] { return mnServiceCountDown->isChecked(); },
         [this](bool on) { setServiceMark(mnServiceCountDown, on); });
-    // The count-down controls come from the count-down panel; a missing one reads empty.
-    storage->bindText(
-        QStringLiteral("edCountDownComment.Caption"),
-        [this] { return edCountDownComment ? edCountDownComment->text() : QString(); },
-        [this](const QString& text) {
-            if (edCountDownComment)
-                edCountDownComment->setText(text);
-        });
-    const auto bindEdit = [this](const QString& property, TCatEdit97* TformHourvane::*member) {
-        storage->bindText(
-            property,
-            [this, member] { return this->*member ? (this->*member)->text() : QString(); },
-            [this, member](const QString& text) {
-                if (this->*member)
-                    (this->*member)->setText(text);
-            });
-    };
-    bindEdit(QStringLiteral("edTimeAlarmHour.Text"), &TformHourvane::edTimeAlarmHour);
-    bindEdit(QStringLiteral("edTimeAlarmMinute.Text"), &TformHourvane::edTimeAlarmMinute);
-    bindEdit(QStringLiteral("edTimeCountDown.Text"), &TformHourvane::edTimeCountDown);
-    storage->bindPlacement([this] { return pos(); }, [this] { return frameGeometry().size(); },
-        [this](const QPoint& leftTop) { move(leftTop); }, [this] { return isMinimized(); });
+    bindPlacement(*m_storage, this);
 }
 
 // ---- Start-up ------------------------------------------------------------------------------
@@ -403,8 +351,8 @@ void TformHourvane::FormCreate()
         const QRect area = primary->availableGeometry();
         move(area.x() + area.width() - width(), area.y() + area.height() - height());
     }
-    pFormHourvane->move(2, 18);
-    pFormCountDown->move(2, 18);
+    m_workingTime->move(2, 18);
+    m_countDown->move(2, 18);
     SelectService(1);
 }
 
@@ -420,31 +368,32 @@ void TformHourvane::FormActivate()
     // The platform's limit: 49 bytes and the terminating NUL.
     if (logon.toLocal8Bit().size() >= 50)
         logon.clear();
-    edUser->setText(logon);
+    m_workingTime->setUser(logon);
 
-    m_counter.reset();
-    m_countDown.Stop();
+    m_workingTime->counter().reset();
+    m_countDown->countDown().Stop();
 
-    if (formOptions)
-        formOptions->RestoreOptions();
+    if (m_forms->builtOptions())
+        m_forms->builtOptions()->RestoreOptions();
     else
         m_optionsStorage->RestoreStorage();
 
     // A log that cannot be read ends the start-up here, shown by the caller.
-    m_counter.OpenLog(timeLogPathFor(m_services.executablePath));
+    m_workingTime->counter().OpenLog(timeLogPathFor(m_services.executablePath));
     // Totals that the last close could not save: into the log before the day is loaded, so
     // that counting goes on from them.
-    m_counter.setRecoveryFileName(RecoveryFile::pathFor(m_counter.LogFileName()));
-    m_counter.recoverPending();
+    WorkingTimeCounter& counter = m_workingTime->counter();
+    counter.setRecoveryFileName(RecoveryFile::pathFor(counter.LogFileName()));
+    counter.recoverPending();
 
-    LoadUserDay();
-    UpdateWorkControls();
-    UpdateCountDownControls();
+    m_workingTime->LoadUserDay();
+    m_workingTime->UpdateWorkControls();
+    m_countDown->UpdateCountDownControls();
 
     QCoreApplication::processEvents();
 
-    if (btStart->isEnabled() && m_options.value(Option::cbAutoStartTimer))
-        runGuarded([this] { btStartClick(); });
+    if (m_workingTime->canStart() && m_options.value(Option::cbAutoStartTimer))
+        runGuarded([this] { m_workingTime->btStartClick(); });
 
     SelectService(mnServiceHourvane->isChecked() ? 1 : 2);
     Q_EMIT firstActivationDone();
@@ -463,7 +412,7 @@ bool TformHourvane::FormCloseQuery()
     // Closing is never refused and never waits on a box: a total the save could not store
     // is kept in the recovery file, and the next start stores it and says so.
     try {
-        m_counter.saveAtClose();
+        m_workingTime->counter().saveAtClose();
     } catch (const std::exception& e) {
         closeError(errorText(e));
     }
@@ -510,14 +459,15 @@ void TformHourvane::SelectService(int n)
 {
     if (n == 1) {
         lServiceCaption->setText(QStringLiteral("Hourvane"));
-        pFormCountDown->setVisible(false);
-        pFormHourvane->setVisible(true);
+        m_countDown->setVisible(false);
+        m_workingTime->setVisible(true);
         setServiceMark(mnServiceHourvane, true);
         setServiceMark(mnServiceCountDown, false);
     } else if (n == 2) {
-        lServiceCaption->setText(QStringLiteral("Count Down"));
-        pFormHourvane->setVisible(false);
-        pFormCountDown->setVisible(true);
+        lServiceCaption->setText(QCoreApplication::translate(
+            "TformHourvane", "Count Down", "the window's caption: short"));
+        m_workingTime->setVisible(false);
+        m_countDown->setVisible(true);
         setServiceMark(mnServiceCountDown, true);
         setServiceMark(mnServiceHourvane, false);
     }
@@ -527,7 +477,8 @@ void TformHourvane::UpdateTrayAnimation()
 {
     if (!RxTray)
         return;
-    const bool on = m_counter.WorkRunning() || m_countDown.CountDownRunning();
+    const bool on
+        = m_workingTime->counter().WorkRunning() || m_countDown->countDown().CountDownRunning();
     // The tick steps the frames: started afresh with the animation, it shows the first frame
     // for a whole 500 ms, not for what was left of the tick's current half second.
     if (on && !RxTray->isAnimated() && TimerHourvane->isActive())
@@ -559,8 +510,8 @@ void TformHourvane::mnRestoreClick()
 
 void TformHourvane::mnHideClick()
 {
-    if (storage)
-        storage->SaveStorage();
+    if (m_storage)
+        m_storage->SaveStorage();
     // Without a tray a hidden window could not be reached again: minimize instead.
     if (RxTray && RxTray->isSystemTrayAvailable())
         hide();
@@ -568,36 +519,6 @@ void TformHourvane::mnHideClick()
         showMinimized();
     popMainMenu->setDefaultAction(mnRestore);
 }
-
-TformOptions* TformHourvane::optionsDialog()
-{
-    if (!formOptions) {
-        m_optionsDialog
-            = std::make_unique<TformOptions>(m_services, *m_optionsStorage, m_soundPlayer);
-        formOptions = m_optionsDialog.get();
-    }
-    return formOptions;
-}
-
-TformInputStrings* TformHourvane::picker()
-{
-    if (!formInputStrings) {
-        m_picker = std::make_unique<TformInputStrings>();
-        formInputStrings = m_picker.get();
-    }
-    return formInputStrings;
-}
-
-TFormMessage* TformHourvane::messagePopup()
-{
-    if (!FormMessage) {
-        m_popup = std::make_unique<TFormMessage>();
-        FormMessage = m_popup.get();
-    }
-    return FormMessage;
-}
-
-void TformHourvane::btOptionsClick() { optionsDialog()->OpenDialog(); }
 
 void TformHourvane::btSelectServiceClick()
 {
@@ -608,10 +529,16 @@ void TformHourvane::mnServiceHourvaneClick() { SelectService(1); }
 
 void TformHourvane::mnServiceCountDownClick() { SelectService(2); }
 
+void TformHourvane::mnCountDownStartClick()
+{
+    SelectService(2);
+    m_countDown->btCountDownStartClick();
+}
+
 void TformHourvane::mnStartClick()
 {
     mnServiceHourvaneClick();
-    btStartClick();
+    m_workingTime->btStartClick();
     // The menu took the pointer away from the header: leave no tooltip pending.
     QToolTip::hideText();
 }
@@ -676,92 +603,13 @@ QRect TformHourvane::workAreaAt(const QPoint& windowCentre) const
     return target ? target->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
-// ---- Working-time counting -----------------------------------------------------------------
-
-void TformHourvane::LoadUserDay() { m_counter.LoadUserDay(); }
-
-void TformHourvane::showDayTotal()
-{
-    StatusBar1->setPanelText(1, m_counter.dayTotalText());
-    StatusBar1->panel(1)->setToolTip(m_counter.BaseProblem());
-}
-
-void TformHourvane::UpdateWorkControls()
-{
-    const bool running = m_counter.WorkRunning();
-    QPalette editPalette = edUser->palette();
-    const QPalette system = QApplication::palette(edUser);
-    const QColor base
-        = running ? QColor(192, 192, 192) : system.color(QPalette::Active, QPalette::Base);
-    editPalette.setColor(QPalette::Base, base);
-    // The silver stays in a dark theme too, so its light text turns black there.
-    editPalette.setColor(QPalette::Text,
-        Colours::readable(system.color(QPalette::Active, QPalette::Text), base, Qt::black));
-    edUser->setPalette(editPalette);
-    edUser->setReadOnly(running);
-    btStop->setEnabled(running);
-    mnStop->setEnabled(running);
-    const bool canStart = !edUser->text().isEmpty() && !running;
-    btStart->setEnabled(canStart);
-    mnStart->setEnabled(canStart);
-    UpdateTrayAnimation();
-}
-
-void TformHourvane::btStartClick() { m_counter.Start(); }
-
-void TformHourvane::workStarted()
-{
-    UpdateWorkControls();
-    // Off the user field, whose name cannot change while counting, to a real control.
-    btStop->setFocus();
-    if (m_options.value(Option::cbAutoHide))
-        mnHideClick();
-}
-
-void TformHourvane::btStopClick() { m_counter.Stop(); }
-
-void TformHourvane::SaveWorkingTime(bool Force) { m_counter.SaveWorkingTime(Force); }
-
-void TformHourvane::showRunningTotal(const QString& text)
-{
-    StatusBar1->setPanelText(1, text);
-    // While the count-down runs, it sets the tip.
-    if (!m_countDown.CountDownRunning())
-        setTrayTip(edUser->text() + QLatin1Char(' ') + text);
-}
-
 void TformHourvane::TimerHourvaneTimer()
 {
     // The tray's animation steps on this tick: one timer wakes the program while it counts.
     if (RxTray && RxTray->isAnimated())
         RxTray->stepFrame();
-    m_counter.Tick();
-}
-
-bool TformHourvane::IsScreenSaverRunning() { return m_counter.IsScreenSaverRunning(); }
-
-void TformHourvane::edUserChange()
-{
-    m_counter.setUser(edUser->text());
-    UpdateWorkControls();
-    LoadUserDay();
-}
-
-void TformHourvane::edUserKeyPress(int key)
-{
-    if (key == 13 && btStart->isEnabled())
-        btStartClick();
-}
-
-void TformHourvane::repaintStatisticGrid()
-{
-    if (!formStatistic)
-        return;
-    try {
-        formStatistic->RepaintCalendar();
-    } catch (...) {
-        // A calendar that cannot repaint must not fail the save that asked for it.
-    }
+    m_workingTime->counter().Tick();
+    m_workingTime->releaseHeldReminder();
 }
 
 // ---- Events --------------------------------------------------------------------------------
@@ -770,8 +618,8 @@ void TformHourvane::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        if (storage)
-            runGuarded([this] { storage->RestoreStorage(); });
+        if (m_storage)
+            runGuarded([this] { m_storage->RestoreStorage(); });
         keepWithinReach();
     }
     // Activation may never come (a window manager that refuses focus): start up anyway.
@@ -786,8 +634,6 @@ void TformHourvane::showEvent(QShowEvent* event)
     }
 }
 
-void TformHourvane::hideEvent(QHideEvent* event) { QWidget::hideEvent(event); }
-
 void TformHourvane::closeEvent(QCloseEvent* event)
 {
     event->accept();
@@ -795,9 +641,9 @@ void TformHourvane::closeEvent(QCloseEvent* event)
         return;
     m_closeHandled = true;
     FormCloseQuery();
-    if (storage) {
+    if (m_storage) {
         try {
-            storage->SaveStorage();
+            m_storage->SaveStorage();
         } catch (const std::exception& e) {
             closeError(errorText(e)); // the window closes all the same
         }
@@ -843,18 +689,6 @@ bool TformHourvane::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
-    } else if (watched == edUser && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if ((key->key() == Qt::Key_F4 && mods == Qt::NoModifier)
-            || (key->key() == Qt::Key_Down && mods == Qt::AltModifier)) {
-            runGuarded([this] { imSelectUserClick(); });
-            return true;
-        }
-    } else if (watched == imSelectUser && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        runGuarded([this] { imSelectUserClick(); });
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,17 +1,17 @@
 #include "forms/maincontrol.h"
 
-#include "controls/catctl97.h"
 #include "core/datetime.h"
 #include "core/hverror.h"
 #include "core/localetexts.h"
 #include "core/statistics.h"
 #include "forms/errorbox.h"
 #include "forms/main.h"
+#include "forms/workingtimepanel.h"
 
 MainWindowControl::MainWindowControl(TformHourvane* window)
     : m_window(window)
 {
-    m_window->counter().onStateChanged = [this] {
+    m_window->workingTime().counter().onStateChanged = [this] {
         if (onStatusChanged)
             onStatusChanged();
     };
@@ -32,25 +32,26 @@ void MainWindowControl::start(const QString& user)
 
 void MainWindowControl::startNow(const QString& user)
 {
-    const WorkingTimeCounter& counter = m_window->counter();
-    const QString before = m_window->edUser->text();
+    WorkingTimePanel& work = m_window->workingTime();
+    const WorkingTimeCounter& counter = work.counter();
+    const QString before = work.user();
     if (!user.isEmpty() && user != before) {
         if (counter.WorkRunning())
             throw HvError(QStringLiteral("Counting for \"%1\"; stop it first").arg(before));
         // As typed into the field: the field's change loads the user's day.
-        m_window->edUser->setText(user);
+        work.setUser(user);
     }
     if (counter.WorkRunning())
         return;
     // The Start button is disabled without a name.
-    if (m_window->edUser->text().isEmpty())
+    if (work.user().isEmpty())
         throw HvError(QStringLiteral("No user name to start counting"));
     try {
-        m_window->btStartClick();
+        work.btStartClick();
     } catch (...) {
         // A refused request from outside leaves the field as the user left it.
         if (!counter.WorkRunning())
-            m_window->edUser->setText(before);
+            work.setUser(before);
         throw;
     }
 }
@@ -67,23 +68,24 @@ void MainWindowControl::runPendingStart()
 
 void MainWindowControl::stop()
 {
-    WorkingTimeCounter& counter = m_window->counter();
-    if (counter.PausedBySaver() && !counter.WorkRunning()) {
+    WorkingTimeCounter& counter = m_window->workingTime().counter();
+    if ((counter.PausedBySaver() || counter.PausedByIdle()) && !counter.WorkRunning()) {
         // Paused, the window's Stop is disabled, and counting would go on when the screen
-        // saver ends. A Stop asked for now means stopped: the pause's save is done already.
+        // saver ends or input comes. A Stop asked for now means stopped: the pause's save is done
+        // already.
         counter.reset();
         if (onStatusChanged)
             onStatusChanged();
         return;
     }
-    m_window->btStopClick();
+    m_window->workingTime().btStopClick();
 }
 
 void MainWindowControl::show() { m_window->mnRestoreClick(); }
 
 WorkControl::Status MainWindowControl::status() const
 {
-    const WorkingTimeCounter& counter = m_window->counter();
+    const WorkingTimeCounter& counter = m_window->workingTime().counter();
     Status status;
     status.user = counter.user();
     if (counter.WorkRunning()) {
@@ -91,7 +93,8 @@ WorkControl::Status MainWindowControl::status() const
         status.todaySeconds = Statistics::wholeSeconds(counter.RunningTotal());
         return status;
     }
-    status.state = counter.PausedBySaver() ? State::Paused : State::Stopped;
+    status.state
+        = counter.PausedBySaver() || counter.PausedByIdle() ? State::Paused : State::Stopped;
     if (status.user.isEmpty() || !m_window->services().clock)
         return status;
     // Stopped: the day's line as this copy last wrote or read it.

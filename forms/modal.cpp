@@ -1,17 +1,25 @@
 #include "forms/modal.h"
 
-#include "forms/forms.h"
 #include "forms/main.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QWindow>
 
+QWidget* mainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<TformHourvane*>(window))
+            return main;
+    }
+    return nullptr;
+}
+
 QWidget* modalOwner(const QWidget* dialog)
 {
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner || owner == dialog)
-        owner = formHourvane;
+        owner = mainWindow();
     return owner == dialog ? nullptr : owner;
 }
 

@@ -11,6 +11,9 @@ class QWidget;
 // it (a message box, the tray's Options) blocks it in turn.
 int execModal(QDialog* dialog);
 
+// The program's main window; nullptr when there is none.
+QWidget* mainWindow();
+
 // The window a new modal dialog goes over: the topmost open modal window, or else the main
 // window (nullptr when there is neither).
 QWidget* modalOwner(const QWidget* dialog = nullptr);

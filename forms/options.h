@@ -8,6 +8,7 @@
 #include "core/services.h"
 
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -19,6 +20,7 @@ class QPushButton;
 class QStackedWidget;
 class QToolButton;
 class QWidget;
+class OptionControls;
 class TFilenameEdit;
 class TSpinEdit;
 class TStatusBar;
@@ -41,7 +43,7 @@ public:
     // it is already open it is only brought to the front, its edits and Apply left as they are.
     void OpenDialog();
 
-    // The change handler of all fifteen option controls (each control has put its value
+    // The change handler of all the option controls (each control has put its value
     // into the options object first).
     void cbAutoHideClick();
     // The dialog is open with changes that are not applied: reminders wait meanwhile.
@@ -73,6 +75,10 @@ public:
     TSpinEdit* edRemindDone = nullptr;
     TSpinEdit* edRemindDoneAgain = nullptr;
     TSpinEdit* edRemindEvery = nullptr;
+    QCheckBox* cbPauseIdle = nullptr;
+    TSpinEdit* edPauseIdle = nullptr;
+    QLabel* lPauseIdleMinutes = nullptr;
+    QCheckBox* cbHoldInFullScreen = nullptr;
     TFilenameEdit* edRemindEverySound = nullptr;
     QLineEdit* edRemindEveryMessage = nullptr;
     TFilenameEdit* edRemindDoneSound = nullptr;
@@ -128,12 +134,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Sets the controls to the options object's values; a control that changes runs its
-    // change handler.
-    void loadControls();
     // The enabling rules of the reminder fields.
     void updateEnabling();
 
     Services m_services;
     SoundFilePlayer& m_player;
+    std::unique_ptr<OptionControls> m_controls;
 };

@@ -7,6 +7,7 @@
 #include "platform/inilines.h"
 #include "platform/leftovers.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,38 +15,86 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QSysInfo>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-QSettingsStore::QSettingsStore() { open(); }
+namespace {
+
+// Where QSettings keeps the user's native settings on Linux.
+QString userSettingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Quorvent/Hourvane.conf");
+}
+
+} // namespace
+
+QSettingsStore::QSettingsStore()
+    : QSettingsStore(userSettingsFile())
+{
+}
 
 QSettingsStore::QSettingsStore(const QString& filePath)
     : m_filePath(filePath)
 {
-    open();
+    load();
 }
 
 QSettingsStore::~QSettingsStore() = default;
 
-void QSettingsStore::open()
+QString QSettingsStore::fileName() const { return m_filePath; }
+
+std::optional<QSettingsStore::Stamp> QSettingsStore::stampOf(const QString& path)
 {
-    // A fresh object: QSettings keeps the first error it met for its whole life.
-    m_settings.reset();
-    m_changes.clear();
-    if (m_filePath.isEmpty())
-        m_settings = std::make_unique<QSettings>(
-            QSettings::NativeFormat, QSettings::UserScope, "Quorvent", "Hourvane");
-    else
-        m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? std::optional<Stamp>(Stamp {}) : std::nullopt;
+    return Stamp { true, st.st_dev, st.st_ino, qint64(st.st_size),
+        qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec };
 }
 
-QString QSettingsStore::fileName() const { return m_settings->fileName(); }
+void QSettingsStore::load(const QString& failure)
+{
+    const std::optional<Stamp> now = stampOf(m_filePath);
+    if (now && m_stamp && *now == *m_stamp)
+        return;
+    // The old bytes go first, so that the file is held once.
+    m_reader = IniReader();
+    m_file.clear();
+    m_stamp.reset();
+    if (now && !now->exists) {
+        m_stamp = now;
+        return;
+    }
+    QFile file(m_filePath);
+    const auto unreadable = [&] {
+        if (!failure.isEmpty())
+            throw HvError(withReason(failure, file.errorString()));
+        // Read as empty, as QSettings does; a save reads it again first.
+        m_file.clear();
+    };
+    if (!file.open(QIODevice::ReadOnly)) {
+        unreadable();
+        return;
+    }
+    m_file = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        unreadable();
+        return;
+    }
+    // Stamped as it was before the read: a change made meanwhile is read at the next look.
+    m_stamp = now;
+    m_reader = IniReader(m_file);
+}
 
 std::optional<QString> QSettingsStore::value(const QString& section, const QString& name) const
 {
@@ -58,53 +107,7 @@ std::optional<QString> QSettingsStore::value(const QString& section, const QStri
         if (it->name == name)
             return it->value;
     }
-    const QString key = section + QLatin1Char('/') + name;
-    if (!m_settings->contains(key))
-        return std::nullopt;
-    const QVariant v = m_settings->value(key);
-    if (v.typeId() == QMetaType::QString)
-        return v.toString();
-    if (auto raw = rawFileValue(section, name))
-        return raw;
-    // Not found as plain text in the file: the list as QSettings itself writes it.
-    if (v.typeId() == QMetaType::QStringList)
-        return v.toStringList().join(QLatin1String(", "));
-    return v.toString();
-}
-
-// QSettings splits an unquoted value at its commas and trims the pieces, so "a,b" and
-// "a , b" come back as the same list. The file line itself still says what was written:
-// the text after "=", up to a ";" comment, without its outer blanks. Lines that carry
-// quotes or escapes are left to QSettings.
-std::optional<QString> QSettingsStore::rawFileValue(
-    const QString& section, const QString& name) const
-{
-    QFile file(m_settings->fileName());
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
-    bool inSection = false;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString& rawLine : lines) {
-        const QString line = rawLine.trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inSection = line == header;
-            continue;
-        }
-        if (!inSection)
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0 || line.left(eq).trimmed() != name)
-            continue;
-        QString text = line.mid(eq + 1);
-        if (text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\\')))
-            return std::nullopt;
-        const qsizetype comment = text.indexOf(QLatin1Char(';'));
-        if (comment >= 0)
-            text.truncate(comment);
-        return text.trimmed();
-    }
-    return std::nullopt;
+    return m_reader.value(section, name);
 }
 
 void QSettingsStore::syncOrThrow()
@@ -112,15 +115,15 @@ void QSettingsStore::syncOrThrow()
     if (m_changes.isEmpty())
         return;
     const Change& firstChange = m_changes.first();
-    const QString path = m_settings->fileName();
+    const QString path = m_filePath;
     const QString failure
-        = QStringLiteral("Failed to set data for '%1' in %2")
+        = QCoreApplication::translate("Errors", "Failed to set data for '%1' in %2")
               .arg(firstChange.removal ? firstChange.section : firstChange.name, path);
 
-    // QSettings writes through QSaveFile, whose commit() does not see a write that failed
-    // when its buffer was flushed: on a full disk it replaces the file with an empty one and
-    // reports success. So the changes are laid out here, in memory, as lines that QSettings
-    // reads back, and the checked writer puts the file in place. Nothing goes through TMPDIR.
+    // The file's own lines stay as they are and the changed ones are laid out as QSettings
+    // writes them; the checked writer streams them into place, so that a full disk never
+    // leaves an empty file (QSaveFile's commit misses a failed buffered write). Nothing goes
+    // through TMPDIR.
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw HvError(withSystemReason(failure, folderError(folder)));
@@ -129,29 +132,32 @@ void QSettingsStore::syncOrThrow()
     const QString lockName = path + QStringLiteral(".lock");
     QLockFile lock(lockName);
     if (!takeLock(lock, lockName) && lock.error() == QLockFile::LockFailedError)
-        throw HvError(withReason(failure, QStringLiteral("the file is locked by another program")));
+        throw HvError(withReason(failure,
+            QCoreApplication::translate("Errors", "the file is locked by another program")));
     // Under the lock no save of this file runs: what a killed one left is garbage.
     removeLeftovers(path);
-    // The reader's copy of the file is dropped first, so that a large file is held once as
-    // read and once as written.
-    m_settings.reset();
+    // The file as it stands under the lock: another copy's save is kept.
+    load(failure);
     const QByteArray native = QFile::encodeName(path);
     struct stat before;
-    bool existed = false;
-    try {
-        const QByteArray bytes = laidOut(path, failure);
-        existed = ::stat(native.constData(), &before) == 0;
-        writeFileAtomically(path, bytes, failure);
-    } catch (...) {
-        // The changes stay pending; a reader comes back for value().
-        const QList<Change> pending = m_changes;
-        open();
-        m_changes = pending;
-        throw;
+    const bool existed = ::stat(native.constData(), &before) == 0;
+    {
+        IniLines ini(m_file);
+        for (const Change& change : m_changes) {
+            if (change.removal)
+                ini.removeSection(change.section);
+            else
+                ini.setValue(change.section, change.name, change.value);
+        }
+        // On a failure the changes stay pending and the file as it was.
+        writeFileAtomically(path, ini.pieces(), failure);
     }
+    m_changes.clear();
     if (existed)
         markChanged(native, before);
-    open(); // a fresh reader of the new file; the changes are in it
+    // The new file is read back as the reader's: the changes are in it.
+    m_stamp.reset();
+    load();
 }
 
 // A lock that no live copy holds never blocks: one whose owner has ended is taken at once
@@ -163,27 +169,56 @@ bool QSettingsStore::takeLock(QLockFile& lock, const QString& lockName)
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        if (lock.tryLock(0))
+        if (lock.tryLock(0)) {
+            // Chains of ".rmlock" files that killed copies left stay out of later saves' way.
+            removeDeadLocks(lockName);
             return true;
+        }
         if (lock.error() != QLockFile::LockFailedError)
             return false;
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        if (!lock.getLockInfo(&pid, &host, &application)) {
-            // A live owner fills its lock file the moment it creates it; one that stays
-            // empty for a moment belongs to nobody.
-            const QFileInfo info(lockName);
-            if (info.exists()
-                && info.lastModified().msecsTo(QDateTime::currentDateTime()) >= EmptyLockAgeMs) {
-                lock.removeStaleLockFile();
-                continue;
-            }
-        }
+        if (removeDeadLocks(lockName))
+            continue;
         if (waited.elapsed() >= LockWaitMs)
             return false;
         QThread::msleep(20);
     }
+}
+
+// A live owner fills its lock file the moment it creates it; one that stays empty for a moment
+// belongs to nobody, nor does one whose process on this computer has ended. The same holds for
+// the ".rmlock" files (and theirs, to any depth) that QLockFile takes while it removes a stale
+// lock: one left by a killed copy would make it refuse to remove the lock for 30 s.
+bool QSettingsStore::removeDeadLocks(const QString& lockName)
+{
+    const QFileInfo lockInfo(lockName);
+    const QDir folder = lockInfo.absoluteDir();
+    const QString base = lockInfo.fileName();
+    const QStringList names
+        = folder.entryList({ base + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
+    const QString thisHost = QSysInfo::machineHostName();
+    bool removed = false;
+    for (const QString& name : names) {
+        QStringView rest = QStringView(name).sliced(base.size());
+        while (rest.startsWith(QLatin1String(".rmlock")))
+            rest = rest.sliced(7);
+        if (!rest.isEmpty())
+            continue;
+        const QString path = folder.filePath(name);
+        QLockFile owner(path);
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        const QFileInfo info(path);
+        bool dead = false;
+        if (!owner.getLockInfo(&pid, &host, &application))
+            dead = info.lastModified().msecsTo(QDateTime::currentDateTime()) >= EmptyLockAgeMs;
+        else
+            dead = pid > 0 && pid != ::getpid() && (host.isEmpty() || host == thisHost)
+                && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+        if (dead)
+            removed = QFile::remove(path) || removed;
+    }
+    return removed;
 }
 
 // The names that QSaveFile and the checked writer give their temporary files beside the file,
@@ -243,27 +278,6 @@ void QSettingsStore::markChanged(const QByteArray& file, const struct stat& befo
     (void)::utimensat(AT_FDCWD, file.constData(), times, 0);
 }
 
-QByteArray QSettingsStore::laidOut(const QString& path, const QString& failure) const
-{
-    QByteArray current;
-    QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
-            throw HvError(withReason(failure, file.errorString()));
-        current = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw HvError(withReason(failure, file.errorString()));
-    }
-    IniLines ini(current);
-    for (const Change& change : m_changes) {
-        if (change.removal)
-            ini.removeSection(change.section);
-        else
-            ini.setValue(change.section, change.name, change.value);
-    }
-    return ini.bytes();
-}
-
 int QSettingsStore::folderError(const QString& folder)
 {
     // mkpath gives no reason; creating the folder itself does. What is there already, after
@@ -289,15 +303,29 @@ bool QSettingsStore::hasSection(const QString& section) const
         if (it->section == section)
             return !it->removal;
     }
-    return m_settings->childGroups().contains(section);
+    return m_reader.hasSection(section);
 }
 
 void QSettingsStore::openKey()
 {
-    open();
-    if (!m_settings->isWritable())
-        throw HvError(
-            QStringLiteral("Failed to create settings file %1").arg(m_settings->fileName()));
+    m_changes.clear();
+    load();
+    // Writable as QSettings checks it: the file opens for writing, or a file can be made
+    // beside it.
+    const QString failure
+        = QCoreApplication::translate("Errors", "Failed to create settings file %1")
+              .arg(m_filePath);
+    if (m_stamp && m_stamp->exists) {
+        QFile file(m_filePath);
+        if (!file.open(QIODevice::ReadWrite))
+            throw HvError(failure);
+        return;
+    }
+    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
+        throw HvError(failure);
+    QTemporaryFile probe(m_filePath);
+    if (!probe.open())
+        throw HvError(failure);
 }
 
 void QSettingsStore::flush() { syncOrThrow(); }

@@ -1,23 +1,27 @@
 #pragma once
 
-// The settings store over QSettings in its native format (~/.config/Quorvent/Hourvane.conf
-// on Linux, the registry on Windows): the settings key is the root, a section is a group,
-// a value is a string value under its exact name.
+// The settings store in the file QSettings keeps in its native format on Linux
+// (~/.config/Quorvent/Hourvane.conf), read and written in that format by the store itself: a
+// section is a group, a value is a string value under its exact name. The file is read once
+// into its bytes and an index of its keys, and written by streaming those bytes with the
+// changes, so that a large file costs its size in memory and time, not several times that.
 
 #include "core/services.h"
+#include "platform/inilines.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <memory>
+
+#include <sys/types.h>
 
 class QLockFile;
-class QSettings;
 struct stat;
 
 class QSettingsStore : public SettingsStore
 {
 public:
-    // The user's store: QSettings("Quorvent", "Hourvane").
+    // The user's store: the file of QSettings("Quorvent", "Hourvane").
     QSettingsStore();
     // An INI file at an explicit path (tests, portable use).
     explicit QSettingsStore(const QString& filePath);
@@ -56,19 +60,36 @@ private:
         bool removal = false;
     };
 
-    void open();
+    // The file as it stands, read again only when it changed (another inode, size or time);
+    // a file that cannot be read is empty, or with `failure` an error.
+    void load(const QString& failure = QString());
     void syncOrThrow();
-    // The file's bytes with the changes applied: its other lines as they are.
-    QByteArray laidOut(const QString& path, const QString& failure) const;
     static int folderError(const QString& folder);
     static bool takeLock(QLockFile& lock, const QString& lockName);
+    // Removes the lock and ".rmlock" files of copies that were killed; true when one went.
+    static bool removeDeadLocks(const QString& lockName);
     static void removeLeftovers(const QString& path);
     static void markChanged(const QByteArray& file, const struct stat& before);
-    std::optional<QString> rawFileValue(const QString& section, const QString& name) const;
 
-    QString m_filePath; // empty: the user's native store
-    // Only reads the file: QSettings would write it on its own (from the event loop and when
-    // destroyed), past the checks of flush().
-    std::unique_ptr<QSettings> m_settings;
+    // What identifies the file's content as read: absent, or its inode, size and time.
+    struct Stamp
+    {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        bool operator==(const Stamp& o) const
+        {
+            return exists == o.exists && device == o.device && inode == o.inode && size == o.size
+                && modifiedNs == o.modifiedNs;
+        }
+    };
+    static std::optional<Stamp> stampOf(const QString& path);
+
+    QString m_filePath;
+    QByteArray m_file; // as last read
+    IniReader m_reader; // over m_file
+    std::optional<Stamp> m_stamp; // of m_file; none: read it again
     QList<Change> m_changes; // not yet flushed, in order
 };

@@ -33,7 +33,7 @@ command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_C
 
 changes=$out/hourvane_${version}_$arch.changes
 lintian --info --display-info --fail-on error,warning "$changes" | tee "$out/lintian.log"
-if grep -E '^[EWI]: .*hardening-' "$out/lintian.log"; then
+if grep -E '^[EWI]: [^ ]+: hardening-' "$out/lintian.log"; then
     echo "lintian: the binaries lack hardening" >&2
     exit 1
 fi

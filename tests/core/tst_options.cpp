@@ -61,6 +61,9 @@ void TestOptions::keysNameTheirRows_data()
     row("edRemindEveryMessage.Text", Option::edRemindEveryMessage, SettingType::Text);
     row("edRemindDoneSound.Text", Option::edRemindDoneSound, SettingType::Text);
     row("edRemindDoneMessage.Text", Option::edRemindDoneMessage, SettingType::Text);
+    row("cbPauseIdle.Checked", Option::cbPauseIdle, SettingType::Boolean);
+    row("edPauseIdle.Value", Option::edPauseIdle, SettingType::Spin);
+    row("cbHoldInFullScreen.Checked", Option::cbHoldInFullScreen, SettingType::Boolean);
 }
 
 void TestOptions::keysNameTheirRows()
@@ -85,6 +88,8 @@ void TestOptions::wholeNumbersStayInRange_data()
     QTest::newRow("daily limit 25") << Option::edRemindDone.index << 25 << 24;
     QTest::newRow("save interval -3") << Option::edSaveTime.index << -3 << 1;
     QTest::newRow("save interval 10000") << Option::edSaveTime.index << 10000 << 10000;
+    QTest::newRow("idle minutes 0") << Option::edPauseIdle.index << 0 << 1;
+    QTest::newRow("idle minutes 601") << Option::edPauseIdle.index << 601 << 600;
 }
 
 void TestOptions::wholeNumbersStayInRange()
@@ -93,8 +98,8 @@ void TestOptions::wholeNumbersStayInRange()
     QFETCH(int, set);
     QFETCH(int, expected);
     Options o;
-    o.setValue(OptionKey<int> { index }, set);
-    QCOMPARE(o.value(OptionKey<int> { index }), expected);
+    o.setValue(SettingKey<int> { index }, set);
+    QCOMPARE(o.value(SettingKey<int> { index }), expected);
 }
 
 void TestOptions::setReportsChange()
@@ -168,7 +173,7 @@ void TestOptions::saveWritesAllAndTheAutoStartEntry()
     fx.options.setValue(Option::edRemindDoneAgain, 15);
     storage.SaveStorage();
     const auto section = fx.store.sections.value(Settings::sectionOptions);
-    QCOMPARE(section.size(), Option::Count);
+    QCOMPARE(size_t(section.size()), settingsOf(StorageId::Options).size());
     QCOMPARE(section.value(QStringLiteral("cbAutoStart_Checked")), QStringLiteral("False"));
     QCOMPARE(section.value(QStringLiteral("edRemindDoneAgain_Value")), QStringLiteral("15"));
     QCOMPARE(section.value(QStringLiteral("edRemindDoneSound_Text")), QString());

@@ -279,6 +279,8 @@ private Q_SLOTS:
         QCOMPARE(settingDef("slCountDownComment.Strings").listSection(),
             QStringLiteral("Options.slCountDownComment_Strings"));
         QCOMPARE(findSetting("nothing.Checked"), nullptr);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+            declareSetting<bool>(StorageId::Statistic, "cbAutoStart.Checked", false));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, settingDef("nothing.Checked"));
         // Each storage's list in its stored order.
         QStringList statistic;
@@ -287,7 +289,9 @@ private Q_SLOTS:
         QCOMPARE(statistic,
             QStringList({ "rbAmer.Checked", "rbEuro.Checked", "lMark1.Font", "lMark2.Font",
                 "lMark3.Font", "edMark2.Value", "edMark3.Value" }));
-        QCOMPARE(int(settingsOf(StorageId::Options).size()), 15);
+        QCOMPARE(int(settingsOf(StorageId::Options).size()), 18);
+        QCOMPARE(settingRange("edPauseIdle.Value").maximum, 600);
+        QCOMPARE(settingDefaultSpin("edPauseIdle.Value"), 5);
         QCOMPARE(settingsOf(StorageId::MainWindow).front().property,
             QStringLiteral("slCountDownComment.Strings"));
     }

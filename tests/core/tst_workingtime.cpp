@@ -41,6 +41,8 @@ private Q_SLOTS:
     void pauseWithAFailedSave();
     void closingStoresACountOnlyInMemory();
     void failedSaveAtStop();
+    void idlePause_data();
+    void idlePause();
     void openLogCollectsUsers();
     void runAcrossMidnight();
     void runReaching24Hours();
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<FakeClock> clock;
     FakeScreenSaverProbe saver;
+    FakeIdleProbe idle;
     Options options;
     std::unique_ptr<WorkingTimeCounter> counter;
     QStringList events; // what the hooks were asked, in order
@@ -130,6 +133,9 @@ void TestWorkingTime::make(const QDateTime& start)
 {
     clock = std::make_unique<FakeClock>(start);
     counter = std::make_unique<WorkingTimeCounter>(clock.get(), &saver, options);
+    idle = FakeIdleProbe(clock.get());
+    idle.input();
+    counter->setIdleProbe(&idle);
     counter->onDayLoaded = [this] { events << QStringLiteral("day ") + counter->dayTotalText(); };
     counter->onRunningTotal
         = [this](const QString& text) { events << QStringLiteral("total ") + text; };
@@ -447,6 +453,132 @@ void TestWorkingTime::failedSaveAtStop()
     counter->Stop();
     QVERIFY(!counter->WorkRunning());
     QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
+}
+
+// Input and silence on the fake clock, with the idle pause at its option's minutes. Steps:
+// "work:S" S seconds of ticks with input before each, "quiet:S" S seconds of ticks without,
+// "input" one input now, "saver:on"/"saver:off", "sleep:S" a night in suspend (the wall
+// clock and the idle counter move, the monotonic clock does not), "nosource" the probe stops
+// answering,
+// "stop" the Stop action. Only forced saves write: the save interval is out of reach.
+void TestWorkingTime::idlePause_data()
+{
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("storedDay1");
+    QTest::addColumn<QString>("storedDay2");
+    QTest::addColumn<int>("saves");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("pausedByIdle");
+
+    const QTime nine(9, 0);
+    QTest::newRow("short silences do not pause")
+        << nine << true << 5 << "work:60 quiet:240 work:60 quiet:299.5"
+        << "00:10:59"
+        << ""
+        << "" << 0 << true << false;
+    QTest::newRow("a silence of exactly the minutes") << nine << true << 5 << "work:60 quiet:300"
+                                                      << "00:01:00"
+                                                      << "00:01:00"
+                                                      << "" << 1 << false << true;
+    QTest::newRow("one minute") << nine << true << 1 << "work:30 quiet:59.5 work:10 quiet:60"
+                                << "00:01:39"
+                                << "00:01:39"
+                                << "" << 1 << false << true;
+    QTest::newRow("a long silence") << nine << true << 5 << "work:120 quiet:3600"
+                                    << "00:02:00"
+                                    << "00:02:00"
+                                    << "" << 1 << false << true;
+    QTest::newRow("input right after the pause counts from its moment")
+        << nine << true << 5 << "work:60 quiet:310 input quiet:1 work:29 stop"
+        << "00:01:30"
+        << "00:01:30"
+        << "" << 2 << false << false;
+    QTest::newRow("a pause across midnight")
+        << QTime(23, 50) << true << 5 << "work:300 quiet:600 input quiet:1 work:59 stop"
+        << "00:01:00"
+        << "00:05:00"
+        << "00:01:00" << 2 << false << false;
+    QTest::newRow("a screen saver inside an idle pause")
+        << nine << true << 5 << "work:60 quiet:300 saver:on quiet:600 saver:off quiet:5"
+        << "00:01:00"
+        << "00:01:00"
+        << "" << 1 << false << true;
+    QTest::newRow("input under a lock screen leaves the saver's pause")
+        << nine << true << 5
+        << "work:60 quiet:300 saver:on quiet:60 input quiet:5 saver:off quiet:1 work:59 stop"
+        << "00:01:59"
+        << "00:01:59"
+        << "" << 2 << false << false;
+    QTest::newRow("a saver gone without input leaves an idle pause")
+        << nine << true << 5 << "work:60 saver:on quiet:600 saver:off quiet:5 input quiet:1 stop"
+        << "00:01:01"
+        << "00:01:01"
+        << "" << 2 << false << false;
+    QTest::newRow("a night in suspend takes off only the silence before it")
+        << nine << true << 5 << "work:60 quiet:30 sleep:28800 quiet:0.5"
+        << "00:01:00"
+        << "00:01:00"
+        << "" << 1 << false << true;
+    QTest::newRow("option off counts the silence") << nine << false << 5 << "work:60 quiet:600"
+                                                   << "00:11:00"
+                                                   << ""
+                                                   << "" << 0 << true << false;
+    QTest::newRow("no idle source counts the silence")
+        << nine << true << 5 << "nosource work:60 quiet:600"
+        << "00:11:00"
+        << ""
+        << "" << 0 << true << false;
+}
+
+void TestWorkingTime::idlePause()
+{
+    QFETCH(QTime, start);
+    QFETCH(bool, option);
+    QFETCH(int, minutes);
+    QFETCH(QString, steps);
+    make(QDateTime(Day1, start));
+    options.setValue(Option::edSaveTime, 10000);
+    options.setValue(Option::cbPauseIdle, option);
+    options.setValue(Option::edPauseIdle, minutes);
+    counter->Start();
+    events.clear();
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        const QString verb = step.section(QLatin1Char(':'), 0, 0);
+        const QString arg = step.section(QLatin1Char(':'), 1);
+        const int ticks = int(arg.toDouble() * 2);
+        if (verb == QLatin1String("work")) {
+            for (int i = 0; i < ticks; ++i) {
+                clock->advanceMs(500);
+                idle.input();
+                counter->Tick();
+            }
+        } else if (verb == QLatin1String("quiet")) {
+            tick(ticks);
+        } else if (verb == QLatin1String("input")) {
+            idle.input();
+        } else if (verb == QLatin1String("saver")) {
+            saver.running = arg == QLatin1String("on");
+        } else if (verb == QLatin1String("sleep")) {
+            clock->setWallClock(clock->now().addSecs(arg.toInt()));
+            idle.sleep(qint64(arg.toInt()) * 1000);
+        } else if (verb == QLatin1String("nosource")) {
+            idle.known = false;
+        } else if (verb == QLatin1String("stop")) {
+            counter->Stop();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+    QTEST(counter->dayTotalText(), "shown");
+    QTEST(stored(Day1), "storedDay1");
+    QTEST(stored(Day2), "storedDay2");
+    QTEST(int(events.count(QStringLiteral("saved"))), "saves");
+    QTEST(counter->WorkRunning(), "running");
+    QTEST(counter->PausedByIdle(), "pausedByIdle");
 }
 
 void TestWorkingTime::openLogCollectsUsers()

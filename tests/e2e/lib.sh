@@ -8,7 +8,8 @@
 # HV_E2E_WM chooses what runs beside the program: "trayer" (the default), a bare tray host
 # without a window manager, so that the work area is the whole screen; or "icewm", a window
 # manager that frames windows (frames arrive after a window is shown) and has a panel at the
-# bottom with the tray, which makes the work area smaller than the screen. A test whose file
+# bottom with the tray, which makes the work area smaller than the screen; or "none", for a
+# test that starts a desktop's own window manager and panel itself. A test whose file
 # holds a line "# e2e: also under icewm" runs under both (tests/e2e/CMakeLists.txt).
 
 set -euo pipefail
@@ -46,12 +47,33 @@ hv_cleanup() {
 }
 trap hv_cleanup EXIT
 
+# Time for spans and deadlines comes from the clock since boot, as the program's counting does
+# from the monotonic clock: bash's SECONDS and `date` follow the wall clock, which time
+# synchronisation may step by many seconds in the middle of a test.
+# hv_clock: HV_NOW_MS is set to that clock, in milliseconds (no subshell).
+hv_clock() {
+    local up
+    read -r up _ </proc/uptime
+    HV_NOW_MS=$((10#${up%.*} * 1000 + 10#${up#*.} * 10))
+}
+# hv_now_ms, hv_now: that clock in milliseconds and in whole seconds, printed.
+hv_now_ms() {
+    hv_clock
+    echo "$HV_NOW_MS"
+}
+hv_now() {
+    hv_clock
+    echo $((HV_NOW_MS / 1000))
+}
+
 # wait_for SECONDS CMD...: runs CMD every 0.1 s until it succeeds or the deadline passes.
 wait_for() {
-    local deadline=$((SECONDS + $1))
+    hv_clock
+    local deadline=$((HV_NOW_MS + $1 * 1000))
     shift
     while ! "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $deadline ] && return 1
+        hv_clock
+        [ "$HV_NOW_MS" -ge $deadline ] && return 1
         sleep 0.1
     done
     return 0
@@ -122,7 +144,12 @@ PREFS
         wait_for 20 hv_wm_running || hv_fail "icewm did not start: $(tail -n 5 "$HV_TMP/icewm.err")"
         wait_for 20 hv_workarea_set || hv_fail "icewm set no work area"
         ;;
-    *) hv_fail "unknown HV_E2E_WM=$HV_E2E_WM (trayer or icewm)" ;;
+    none)
+        # The test starts its own desktop (a window manager and a panel) after this.
+        xset s off
+        return 0
+        ;;
+    *) hv_fail "unknown HV_E2E_WM=$HV_E2E_WM (trayer, icewm or none)" ;;
     esac
     wait_for 30 hv_tray_owned || hv_fail "no system tray"
     xset s off
@@ -296,6 +323,15 @@ hv_wait_exit() {
 hv_click() {
     local id=$1 x=$2 y=$3 button=${4:-1}
     xdotool mousemove --window "$id" "$x" "$y" click "$button"
+}
+
+# The day total stored for user $1 in the time log, in seconds; fails while there is none.
+hv_stored_seconds() {
+    local value h m s
+    value=$(tr -d '\r' <"$(hv_timelog)" 2>/dev/null | grep "^$1 " | head -n1 | cut -d= -f2)
+    [ -n "$value" ] || return 1
+    IFS=: read -r h m s <<<"$value"
+    echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
 }
 
 # The time log beside the executable.

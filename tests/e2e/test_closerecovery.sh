@@ -43,10 +43,10 @@ seconds_of() {
 # term_within SECONDS: SIGTERM, and the program has ended within SECONDS.
 term_within() {
     local limit=$1 begin took
-    begin=$(date +%s%N)
+    begin=$(hv_now_ms)
     kill -TERM "$HV_APP_PID"
     wait_for $((limit + 2)) bash -c "! kill -0 $HV_APP_PID 2>/dev/null" || hv_fail "SIGTERM did not end the program"
-    took=$((($(date +%s%N) - begin) / 1000000))
+    took=$(($(hv_now_ms) - begin))
     [ "$took" -le $((limit * 1000)) ] || hv_fail "the program took $took ms to end after SIGTERM"
     wait "$HV_APP_PID" 2>/dev/null || true
     HV_APP_PID=

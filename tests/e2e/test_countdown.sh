@@ -42,8 +42,8 @@ wait_for 5 blink || hv_fail "the status bar does not blink"
 # Hidden again, it stays hidden: the time-up restores the window once.
 hv_click "$win" 105 10
 wait_for 5 window_hidden || hv_fail "the window did not hide after the time was up"
-deadline=$((SECONDS + 2))
-while [ $SECONDS -lt $deadline ]; do
+deadline=$(($(hv_now) + 2))
+while [ "$(hv_now)" -lt $deadline ]; do
     window_hidden || hv_fail "the window came back a second time"
     sleep 0.2
 done

@@ -11,13 +11,7 @@ win=$(hv_main_window)
 user=$(id -un)
 
 # The stored total of the user's line, in seconds; nothing when there is no line.
-stored_seconds() {
-    local value
-    value=$(tr -d '\r' <"$(hv_timelog)" 2>/dev/null | grep "^$user " | head -n1 | cut -d= -f2)
-    [ -n "$value" ] || return 1
-    IFS=: read -r h m s <<<"$value"
-    echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
-}
+stored_seconds() { hv_stored_seconds "$user"; }
 start() { hv_click "$win" 29 48; }
 stop() { hv_click "$win" 83 48; }
 
@@ -30,7 +24,7 @@ first=$(stored_seconds)
 grep -q $'\r$' "$(hv_timelog)" || hv_fail "the line does not end with CR LF"
 
 # The screen saver pauses counting with a save, and counting goes on when it ends.
-begin=$SECONDS
+begin=$(hv_now)
 start
 sleep 2
 before=$(stored_seconds)
@@ -43,7 +37,7 @@ sleep 3 # the paused time must not count
 xset s reset
 sleep 2
 stop
-end=$SECONDS
+end=$(hv_now)
 total=$(stored_seconds)
 counted=$((total - first))
 [ "$counted" -ge 3 ] || hv_fail "only $counted s counted around the pause"

@@ -20,13 +20,7 @@ hv_wait_ready
 win=$(hv_main_window)
 user=$(id -un)
 
-stored_seconds() {
-    local value
-    value=$(tr -d '\r' <"$(hv_timelog)" 2>/dev/null | grep "^$user " | head -n1 | cut -d= -f2)
-    [ -n "$value" ] || return 1
-    IFS=: read -r h m s <<<"$value"
-    echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
-}
+stored_seconds() { hv_stored_seconds "$user"; }
 changed() { [ "$(stored_seconds 2>/dev/null)" != "$before" ]; }
 start() { hv_click "$win" 29 48; }
 stop() { hv_click "$win" 83 48; }

@@ -80,7 +80,7 @@ hv_wait_exit
 cp "$log" "$HV_TMP/log.before"
 start_app
 hv_fill "$HV_APP_DIR"
-begin=$SECONDS
+begin=$(hv_now)
 start
 sleep 2
 stop
@@ -96,7 +96,7 @@ cmp -s "$log" "$HV_TMP/log.before" || hv_fail "the time log changed at the secon
 rm "$HV_APP_DIR/filler"
 sleep 1
 stop
-end=$SECONDS
+end=$(hv_now)
 saved() { [ "$(seconds_of)" -gt 3725 ]; }
 wait_for 10 saved || hv_fail "Stop did not save after space was freed"
 cmp -s <(head -n 300 "$log") <(head -n 300 "$HV_TMP/log.before") || hv_fail "other users' lines changed"

@@ -26,24 +26,17 @@ session() {
         /org/freedesktop/login1/session/_31 "org.freedesktop.login1.Session.$1" "${@:2}" >/dev/null ||
         hv_fail "logind did not answer $1"
 }
-stored_seconds() {
-    local value
-    value=$(tr -d '\r' <"$(hv_timelog)" 2>/dev/null | grep "^$user " | head -n1 | cut -d= -f2)
-    [ -n "$value" ] || return 1
-    IFS=: read -r h m s <<<"$value"
-    echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
-}
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+stored_seconds() { hv_stored_seconds "$user"; }
 start() { hv_click "$win" 29 48; }
 stop() { hv_click "$win" 83 48; }
 changed() { [ "$(stored_seconds 2>/dev/null)" != "$before" ]; }
 
 # LockedHint: the pause comes with a save whose total is the time counted up to the lock.
 before=
-began=$(now_ms)
+began=$(hv_now_ms)
 start
 sleep 3
-locked=$(now_ms)
+locked=$(hv_now_ms)
 session SetLockedHint boolean:true
 wait_for 5 changed || hv_fail "LockedHint did not stop counting with a save"
 paused=$(stored_seconds)

@@ -43,7 +43,7 @@ for name in cbAutoStart_Checked cbAutoStartTimer_Checked cbPauseScreenSaver_Chec
     cbAutoHide_Checked edSaveTime_Value cbRemindDone_Checked cbRemindDoneAgain_Checked \
     cbRemindEvery_Checked edRemindDone_Value edRemindDoneAgain_Value edRemindEvery_Value \
     edRemindEverySound_Text edRemindEveryMessage_Text edRemindDoneSound_Text \
-    edRemindDoneMessage_Text; do
+    edRemindDoneMessage_Text cbPauseIdle_Checked edPauseIdle_Value cbHoldInFullScreen_Checked; do
     grep -q "^$name=" "$settings" || hv_fail "OK did not write $name"
 done
 grep -q '^edRemindEvery_Value=30$' "$settings" || hv_fail "break step: $(grep edRemindEvery_Value "$settings")"

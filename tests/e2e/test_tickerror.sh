@@ -46,7 +46,7 @@ stored_seconds() {
     echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
 }
 
-begin=$SECONDS
+begin=$(hv_now)
 hv_click "$win" 29 48 # Start
 sleep 1 # let working time pass
 status_moves || hv_fail "the status line does not show the running total"
@@ -60,11 +60,11 @@ status_moves || hv_fail "the tick stopped behind the error box ($(window_state))
 status_moves || hv_fail "the tick stopped behind the error box ($(window_state))"
 
 # The screen saver pauses counting behind the box; its save fails as well.
-pause_begin=$SECONDS
+pause_begin=$(hv_now)
 xset s activate
 sleep 4 # paused time, which must not count
 xset s reset
-pause_end=$SECONDS
+pause_end=$(hv_now)
 status_moves || hv_fail "counting did not resume after the screen saver ($(window_state))"
 [ "$(error_boxes | wc -l)" -eq 1 ] || hv_fail "$(error_boxes | wc -l) error boxes are open"
 hv_running || hv_fail "the program ended"
@@ -73,7 +73,7 @@ hv_running || hv_fail "the program ended"
 rmdir "$log"
 hv_click "$win" 83 48 # Stop
 wait_for 10 stored_seconds || hv_fail "Stop stored nothing: $(ls -la "$HV_APP_DIR")"
-end=$SECONDS
+end=$(hv_now)
 total=$(stored_seconds)
 worked=$((end - begin - (pause_end - pause_begin)))
 # Whole seconds are dropped at the pause and at Stop; a count that ran on under the screen

@@ -110,6 +110,20 @@ hv_click "$win" 29 48
 wait_for 10 no_main_window || hv_fail "Start did not hide the window"
 sleep 2 # let working time pass
 
+# With the pointer resting on the icon, the program draws the icon's tip itself in an XEmbed
+# tray.
+tip_window() {
+    local id
+    for id in $(xdotool search --all --pid "$HV_APP_PID" --onlyvisible 2>/dev/null); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '= _NET_WM_WINDOW_TYPE_TOOLTIP' &&
+            { echo "$id"; return 0; }
+    done
+    return 1
+}
+xdotool mousemove --window "$icon" 8 8 mousemove --window "$icon" 9 9
+wait_for 10 tip_window || hv_fail "no tip with the pointer on the icon"
+xdotool mousemove 500 300
+
 # "Close", the menu's last item, ends the program after saving the running total.
 right_click
 wait_for 10 menu_window || hv_fail "no tray menu while counting"

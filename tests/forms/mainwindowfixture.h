@@ -6,12 +6,15 @@
 // log, further services).
 
 #include "core/services.h"
+#include "forms/countdownpanel.h"
 #include "forms/errorbox.h"
-#include "forms/forms.h"
+#include "forms/formset.h"
 #include "forms/inputstrings.h"
 #include "forms/main.h"
 #include "forms/messg.h"
 #include "forms/options.h"
+#include "forms/workingtimepanel.h"
+#include "tests/forms/findwidget.h"
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
 
@@ -57,13 +60,9 @@ protected:
     {
         for (QMessageBox* box : errorBoxes())
             box->close(); // they delete themselves
-        formHourvane = nullptr;
-        formOptions = nullptr;
-        FormMessage = nullptr;
-        formInputStrings = nullptr; // a case's own picker
+        options = nullptr;
+        popup = nullptr;
         w.reset();
-        popup.reset();
-        options.reset();
         setErrorBoxHandler({});
         dir.reset();
     }
@@ -76,20 +75,18 @@ protected:
         clock = std::make_unique<FakeClock>(start);
         services.clock = clock.get();
         w = std::make_unique<TformHourvane>(services);
-        w->TimerHourvane->stop();
-        formHourvane = w.get();
-        if (!withOptionsDialog)
-            return;
-        options = std::make_unique<TformOptions>(services, w->optionsStorage(), w->soundPlayer());
-        formOptions = options.get();
+        find<QTimer>("TimerHourvane")->stop();
+        if (withOptionsDialog)
+            options = w->forms().options();
     }
 
     // The reminders' popup.
-    void createPopup()
-    {
-        popup = std::make_unique<TFormMessage>();
-        FormMessage = popup.get();
-    }
+    void createPopup() { popup = w->forms().messagePopup(); }
+
+    // A control of the main window, by its object name.
+    template <class T> T* find(const char* name) const { return findWidget<T>(w.get(), name); }
+    WorkingTimePanel* work() const { return find<WorkingTimePanel>("pFormHourvane"); }
+    CountDownPanel* countDownPanel() const { return find<CountDownPanel>("pFormCountDown"); }
 
     // Shows the main window and lets its first activation run.
     void startUp()
@@ -151,8 +148,8 @@ protected:
     MemorySettingsStore settings;
     // Wired to the fakes above by setUpFixture(); a case adds more before create().
     Services services;
-    std::unique_ptr<TformOptions> options;
-    std::unique_ptr<TFormMessage> popup;
+    TformOptions* options = nullptr; // the main window's own, once built
+    TFormMessage* popup = nullptr;
     std::unique_ptr<TformHourvane> w;
     QStringList errors;
 };

@@ -1,8 +1,12 @@
 #include "controls/catctl97.h"
-#include "forms/forms.h"
+#include "core/options.h"
+#include "forms/countdownpanel.h"
+#include "forms/formset.h"
 #include "forms/inputstrings.h"
 #include "forms/main.h"
 #include "forms/statusbar.h"
+#include "forms/workingtimepanel.h"
+#include "tests/forms/findwidget.h"
 #include "tests/forms/pickeranswer.h"
 #include "tests/support/fakes.h"
 
@@ -53,14 +57,17 @@ private Q_SLOTS:
 private:
     void setFields(const QString& hour, const QString& minute, const QString& countDown);
     void pick(const Script& script, const std::function<void()>& call);
-    QString panel(int i) const { return w->StatusBar2->panelText(i); }
+    QString panel(int i) const { return find<TStatusBar>("StatusBar2")->panelText(i); }
+    template <class T> T* find(const char* name) const { return findWidget<T>(w.get(), name); }
+    WorkingTimePanel* work() const { return find<WorkingTimePanel>("pFormHourvane"); }
+    CountDownPanel* countDownPanel() const { return find<CountDownPanel>("pFormCountDown"); }
 
     std::unique_ptr<FakeClock> clock;
     FakeBeeper beeper;
     FakeTrayIcon tray;
     FakeLogonName logon;
     std::unique_ptr<TformHourvane> w;
-    std::unique_ptr<TformInputStrings> picker;
+    TformInputStrings* picker = nullptr; // the main window's
     bool m_scriptRan = false;
     bool m_leftOpen = false;
 };
@@ -78,78 +85,76 @@ void TestCountDownPanel::init()
     w = std::make_unique<TformHourvane>(services);
     // No start-up from the time log and no counting tick: these tests drive the count-down.
     w->FirstActivation = false;
-    w->TimerHourvane->stop();
+    find<QTimer>("TimerHourvane")->stop();
     w->show();
-    formHourvane = w.get();
-    picker = std::make_unique<TformInputStrings>();
-    formInputStrings = picker.get();
+    picker = w->forms().picker();
 }
 
 void TestCountDownPanel::cleanup()
 {
-    formInputStrings = nullptr;
-    formHourvane = nullptr;
-    picker.reset();
+    picker = nullptr;
     w.reset();
 }
 
 void TestCountDownPanel::setFields(
     const QString& hour, const QString& minute, const QString& countDown)
 {
-    w->edTimeAlarmHour->setText(hour);
-    w->edTimeAlarmMinute->setText(minute);
+    find<TCatEdit97>("edTimeAlarmHour")->setText(hour);
+    find<TCatEdit97>("edTimeAlarmMinute")->setText(minute);
     if (!countDown.isEmpty() || (hour.isEmpty() && minute.isEmpty()))
-        w->edTimeCountDown->setText(countDown);
+        find<TCatEdit97>("edTimeCountDown")->setText(countDown);
 }
 
 void TestCountDownPanel::pick(const Script& script, const std::function<void()>& call)
 {
-    answerPicker(this, picker.get(), script, m_scriptRan, m_leftOpen);
+    answerPicker(this, picker, script, m_scriptRan, m_leftOpen);
     call();
 }
 
 void TestCountDownPanel::startState()
 {
-    QCOMPARE(w->pFormCountDown->size(), QSize(128, 58));
-    QCOMPARE(w->edTimeCountDown->text(), QStringLiteral("10"));
-    QVERIFY(!w->BevelMode1->isVisibleTo(w.get()) && !w->BevelMode2->isVisibleTo(w.get()));
+    QCOMPARE(countDownPanel()->size(), QSize(128, 58));
+    QCOMPARE(find<TCatEdit97>("edTimeCountDown")->text(), QStringLiteral("10"));
+    QVERIFY(!find<QFrame>("BevelMode1")->isVisibleTo(w.get())
+        && !find<QFrame>("BevelMode2")->isVisibleTo(w.get()));
     QCOMPARE(panel(1), QStringLiteral("Stopped"));
-    QVERIFY(w->btCountDownStart->isEnabled());
-    QVERIFY(w->mnCountDownStart->isEnabled());
-    QVERIFY(!w->btCountDownStop->isEnabled());
-    QVERIFY(!w->mnCountDownStop->isEnabled());
-    QVERIFY(!w->TimerCountDown->isActive());
-    QVERIFY(!w->SpeedButton1->isEnabled() && !w->SpeedButton2->isEnabled());
+    QVERIFY(find<QPushButton>("btCountDownStart")->isEnabled());
+    QVERIFY(find<QAction>("mnCountDownStart")->isEnabled());
+    QVERIFY(!find<QPushButton>("btCountDownStop")->isEnabled());
+    QVERIFY(!find<QAction>("mnCountDownStop")->isEnabled());
+    QVERIFY(!find<QTimer>("TimerCountDown")->isActive());
+    QVERIFY(!find<QToolButton>("SpeedButton1")->isEnabled()
+        && !find<QToolButton>("SpeedButton2")->isEnabled());
     // The comment's holder is never seen.
-    QVERIFY(!w->edCountDownComment->isVisibleTo(w.get()));
+    QVERIFY(!find<QLabel>("edCountDownComment")->isVisibleTo(w.get()));
 }
 
 void TestCountDownPanel::modeFieldsEmptyEachOther()
 {
     w->SelectService(2);
-    QSignalSpy countDownChanges(w->edTimeCountDown, &QLineEdit::textChanged);
-    QTest::keyClicks(w->edTimeAlarmHour, "7");
-    QCOMPARE(w->edTimeCountDown->text(), QString());
+    QSignalSpy countDownChanges(find<TCatEdit97>("edTimeCountDown"), &QLineEdit::textChanged);
+    QTest::keyClicks(find<TCatEdit97>("edTimeAlarmHour"), "7");
+    QCOMPARE(find<TCatEdit97>("edTimeCountDown")->text(), QString());
     QCOMPARE(countDownChanges.count(), 1);
-    QVERIFY(w->BevelMode1->isVisible() && w->BevelMode2->isVisible());
-    QVERIFY(!w->btCountDownStart->isEnabled());
+    QVERIFY(find<QFrame>("BevelMode1")->isVisible() && find<QFrame>("BevelMode2")->isVisible());
+    QVERIFY(!find<QPushButton>("btCountDownStart")->isEnabled());
 
     // Emptying a field that is empty already raises no change.
-    QTest::keyClicks(w->edTimeAlarmMinute, "30");
+    QTest::keyClicks(find<TCatEdit97>("edTimeAlarmMinute"), "30");
     QCOMPARE(countDownChanges.count(), 1);
-    QVERIFY(w->btCountDownStart->isEnabled());
+    QVERIFY(find<QPushButton>("btCountDownStart")->isEnabled());
 
-    QTest::keyClicks(w->edTimeCountDown, "5");
-    QCOMPARE(w->edTimeAlarmHour->text(), QString());
-    QCOMPARE(w->edTimeAlarmMinute->text(), QString());
-    QCOMPARE(w->edTimeCountDown->text(), QStringLiteral("5"));
-    QVERIFY(w->btCountDownStart->isEnabled());
+    QTest::keyClicks(find<TCatEdit97>("edTimeCountDown"), "5");
+    QCOMPARE(find<TCatEdit97>("edTimeAlarmHour")->text(), QString());
+    QCOMPARE(find<TCatEdit97>("edTimeAlarmMinute")->text(), QString());
+    QCOMPARE(find<TCatEdit97>("edTimeCountDown")->text(), QStringLiteral("5"));
+    QVERIFY(find<QPushButton>("btCountDownStart")->isEnabled());
 
     // Once shown, the frames stay, also when every field is empty.
-    QTest::keyClick(w->edTimeCountDown, Qt::Key_Backspace);
-    QVERIFY(!w->btCountDownStart->isEnabled());
-    QVERIFY(!w->mnCountDownStart->isEnabled());
-    QVERIFY(w->BevelMode1->isVisible() && w->BevelMode2->isVisible());
+    QTest::keyClick(find<TCatEdit97>("edTimeCountDown"), Qt::Key_Backspace);
+    QVERIFY(!find<QPushButton>("btCountDownStart")->isEnabled());
+    QVERIFY(!find<QAction>("mnCountDownStart")->isEnabled());
+    QVERIFY(find<QFrame>("BevelMode1")->isVisible() && find<QFrame>("BevelMode2")->isVisible());
 }
 
 void TestCountDownPanel::startEnabled_data()
@@ -177,12 +182,12 @@ void TestCountDownPanel::startEnabled()
     QFETCH(bool, enabled);
     QFETCH(bool, starts);
     setFields(hour, minute, countDown);
-    QCOMPARE(w->btCountDownStart->isEnabled(), enabled);
-    QCOMPARE(w->mnCountDownStart->isEnabled(), enabled);
+    QCOMPARE(find<QPushButton>("btCountDownStart")->isEnabled(), enabled);
+    QCOMPARE(find<QAction>("mnCountDownStart")->isEnabled(), enabled);
     // Enter in the minute field starts only what Start could.
-    w->edTimeAlarmMinute->setFocus();
-    QTest::keyClick(w->edTimeAlarmMinute, Qt::Key_Return);
-    QCOMPARE(w->countDown().CountDownRunning(), starts);
+    find<TCatEdit97>("edTimeAlarmMinute")->setFocus();
+    QTest::keyClick(find<TCatEdit97>("edTimeAlarmMinute"), Qt::Key_Return);
+    QCOMPARE(countDownPanel()->countDown().CountDownRunning(), starts);
     // Only a start refused for its input sounds the error.
     QCOMPARE(beeper.sounds.size(), enabled && !starts ? 1 : 0);
 }
@@ -190,40 +195,41 @@ void TestCountDownPanel::startEnabled()
 void TestCountDownPanel::keys()
 {
     w->SelectService(2);
-    QSignalSpy hourEnter(w->edTimeAlarmHour, &QLineEdit::returnPressed);
-    QSignalSpy minuteEnter(w->edTimeAlarmMinute, &QLineEdit::returnPressed);
+    QSignalSpy hourEnter(find<TCatEdit97>("edTimeAlarmHour"), &QLineEdit::returnPressed);
+    QSignalSpy minuteEnter(find<TCatEdit97>("edTimeAlarmMinute"), &QLineEdit::returnPressed);
 
-    w->edTimeAlarmHour->setFocus();
-    QTest::keyClicks(w->edTimeAlarmHour, "7");
-    QTest::keyClick(w->edTimeAlarmHour, Qt::Key_Return);
-    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->edTimeAlarmMinute));
+    find<TCatEdit97>("edTimeAlarmHour")->setFocus();
+    QTest::keyClicks(find<TCatEdit97>("edTimeAlarmHour"), "7");
+    QTest::keyClick(find<TCatEdit97>("edTimeAlarmHour"), Qt::Key_Return);
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(find<TCatEdit97>("edTimeAlarmMinute")));
     QCOMPARE(hourEnter.count(), 0);
 
     // Start is not possible yet: Enter goes to the field.
-    QTest::keyClick(w->edTimeAlarmMinute, Qt::Key_Return);
-    QVERIFY(!w->countDown().CountDownRunning());
+    QTest::keyClick(find<TCatEdit97>("edTimeAlarmMinute"), Qt::Key_Return);
+    QVERIFY(!countDownPanel()->countDown().CountDownRunning());
     QCOMPARE(minuteEnter.count(), 1);
 
-    QTest::keyClicks(w->edTimeAlarmMinute, "5");
-    QTest::keyClick(w->edTimeAlarmMinute, Qt::Key_Backspace);
-    QCOMPARE(w->edTimeAlarmMinute->text(), QString());
-    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->edTimeAlarmMinute));
-    QTest::keyClick(w->edTimeAlarmMinute, Qt::Key_Backspace);
-    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->edTimeAlarmHour));
-    QCOMPARE(w->edTimeAlarmHour->text(), QStringLiteral("7"));
+    QTest::keyClicks(find<TCatEdit97>("edTimeAlarmMinute"), "5");
+    QTest::keyClick(find<TCatEdit97>("edTimeAlarmMinute"), Qt::Key_Backspace);
+    QCOMPARE(find<TCatEdit97>("edTimeAlarmMinute")->text(), QString());
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(find<TCatEdit97>("edTimeAlarmMinute")));
+    QTest::keyClick(find<TCatEdit97>("edTimeAlarmMinute"), Qt::Key_Backspace);
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(find<TCatEdit97>("edTimeAlarmHour")));
+    QCOMPARE(find<TCatEdit97>("edTimeAlarmHour")->text(), QStringLiteral("7"));
 
-    QTest::keyClicks(w->edTimeAlarmMinute, "45");
-    QTest::keyClick(w->edTimeAlarmMinute, Qt::Key_Enter);
-    QVERIFY(w->countDown().CountDownRunning());
+    QTest::keyClicks(find<TCatEdit97>("edTimeAlarmMinute"), "45");
+    QTest::keyClick(find<TCatEdit97>("edTimeAlarmMinute"), Qt::Key_Enter);
+    QVERIFY(countDownPanel()->countDown().CountDownRunning());
     QCOMPARE(minuteEnter.count(), 1);
-    w->btCountDownStopClick();
+    countDownPanel()->btCountDownStopClick();
 
-    QSignalSpy countDownEnter(w->edTimeCountDown, &QLineEdit::returnPressed);
-    w->edTimeCountDown->setText(QStringLiteral("3"));
-    QTest::keyClick(w->edTimeCountDown, Qt::Key_Return);
-    QVERIFY(w->countDown().CountDownRunning());
+    QSignalSpy countDownEnter(find<TCatEdit97>("edTimeCountDown"), &QLineEdit::returnPressed);
+    find<TCatEdit97>("edTimeCountDown")->setText(QStringLiteral("3"));
+    QTest::keyClick(find<TCatEdit97>("edTimeCountDown"), Qt::Key_Return);
+    QVERIFY(countDownPanel()->countDown().CountDownRunning());
     QCOMPARE(countDownEnter.count(), 0);
-    QCOMPARE(hv::roundToMs(w->countDown().CountDownEnd() - hv::toDateTime(Start)), qint64(180000));
+    QCOMPARE(hv::roundToMs(countDownPanel()->countDown().CountDownEnd() - hv::toDateTime(Start)),
+        qint64(180000));
 }
 
 void TestCountDownPanel::badInput_data()
@@ -247,14 +253,15 @@ void TestCountDownPanel::badInput()
     QFETCH(QString, minute);
     QFETCH(QString, countDown);
     setFields(hour, minute, countDown);
-    w->edCountDownComment->setText(QStringLiteral("Tea"));
-    w->UpdateCountDownControls();
-    QVERIFY(w->btCountDownStart->isEnabled());
-    QTest::mouseClick(w->btCountDownStart, Qt::LeftButton);
+    find<QLabel>("edCountDownComment")->setText(QStringLiteral("Tea"));
+    countDownPanel()->UpdateCountDownControls();
+    QVERIFY(find<QPushButton>("btCountDownStart")->isEnabled());
+    QTest::mouseClick(find<QPushButton>("btCountDownStart"), Qt::LeftButton);
     QCOMPARE(beeper.sounds, QStringList { QStringLiteral("error") });
-    QVERIFY(!w->countDown().CountDownRunning());
-    QVERIFY(!w->TimerCountDown->isActive());
-    QVERIFY(w->edTimeCountDown->isEnabled() && w->btCountDownStart->isEnabled());
+    QVERIFY(!countDownPanel()->countDown().CountDownRunning());
+    QVERIFY(!find<QTimer>("TimerCountDown")->isActive());
+    QVERIFY(find<TCatEdit97>("edTimeCountDown")->isEnabled()
+        && find<QPushButton>("btCountDownStart")->isEnabled());
     QCOMPARE(panel(0), QStringLiteral("Tea"));
     QCOMPARE(panel(1), QStringLiteral("Stopped"));
     QVERIFY(!tray.animated);
@@ -281,116 +288,123 @@ void TestCountDownPanel::runShowsRemainingTime()
     QFETCH(QString, comment);
     QFETCH(QString, startText);
     QFETCH(QString, hint);
-    w->edCountDownComment->setText(comment);
-    w->edTimeCountDown->setText(QStringLiteral("5"));
-    w->btCountDownStartClick();
-    QVERIFY(w->countDown().CountDownRunning());
-    QVERIFY(w->TimerCountDown->isActive());
-    QCOMPARE(w->TimerCountDown->interval(), 1000);
+    find<QLabel>("edCountDownComment")->setText(comment);
+    find<TCatEdit97>("edTimeCountDown")->setText(QStringLiteral("5"));
+    countDownPanel()->btCountDownStartClick();
+    QVERIFY(countDownPanel()->countDown().CountDownRunning());
+    QVERIFY(find<QTimer>("TimerCountDown")->isActive());
+    QCOMPARE(find<QTimer>("TimerCountDown")->interval(), 1000);
     QCOMPARE(panel(0), startText);
     QCOMPARE(panel(1), QString());
-    QVERIFY(!w->edTimeCountDown->isEnabled() && !w->edTimeAlarmHour->isEnabled()
-        && !w->edTimeAlarmMinute->isEnabled() && !w->btInputComment->isEnabled());
-    QVERIFY(!w->btCountDownStart->isEnabled() && !w->mnCountDownStart->isEnabled());
-    QVERIFY(w->btCountDownStop->isEnabled() && w->mnCountDownStop->isEnabled());
+    QVERIFY(!find<TCatEdit97>("edTimeCountDown")->isEnabled()
+        && !find<TCatEdit97>("edTimeAlarmHour")->isEnabled()
+        && !find<TCatEdit97>("edTimeAlarmMinute")->isEnabled()
+        && !find<QToolButton>("btInputComment")->isEnabled());
+    QVERIFY(!find<QPushButton>("btCountDownStart")->isEnabled()
+        && !find<QAction>("mnCountDownStart")->isEnabled());
+    QVERIFY(find<QPushButton>("btCountDownStop")->isEnabled()
+        && find<QAction>("mnCountDownStop")->isEnabled());
     QVERIFY(tray.animated);
 
-    w->edUser->setText(QStringLiteral("anna"));
+    find<TCatEdit97>("edUser")->setText(QStringLiteral("anna"));
     if (working) {
         w->options().setValue(Option::cbAutoHide, false);
-        w->btStartClick(); // counting, without a time log
-        QVERIFY(w->counter().WorkRunning());
+        work()->btStartClick(); // counting, without a time log
+        QVERIFY(find<QPushButton>("btStop")->isEnabled());
     }
-    w->StatusBar1->setPanelText(1, QStringLiteral("02:15:07"));
+    find<TStatusBar>("StatusBar1")->setPanelText(1, QStringLiteral("02:15:07"));
     clock->advanceMs(48000);
-    w->TimerCountDownTimer();
+    countDownPanel()->TimerCountDownTimer();
     QCOMPARE(tray.tip, hint);
     QCOMPARE(panel(1), QStringLiteral("00:04:12"));
-    QVERIFY(w->countDown().CountDownRunning());
+    QVERIFY(countDownPanel()->countDown().CountDownRunning());
 }
 
 void TestCountDownPanel::alarmRingsAtItsMinute()
 {
     setFields(QStringLiteral("14"), QStringLiteral("31"), QString());
-    w->btCountDownStartClick();
+    countDownPanel()->btCountDownStartClick();
     clock->advanceMs(39000);
-    w->TimerCountDownTimer();
-    QVERIFY(w->countDown().CountDownRunning());
+    countDownPanel()->TimerCountDownTimer();
+    QVERIFY(countDownPanel()->countDown().CountDownRunning());
     QCOMPARE(panel(1), QStringLiteral("00:00:01"));
     clock->advanceMs(1000);
-    w->TimerCountDownTimer();
-    QVERIFY(!w->countDown().CountDownRunning());
+    countDownPanel()->TimerCountDownTimer();
+    QVERIFY(!countDownPanel()->countDown().CountDownRunning());
     QCOMPARE(panel(0), QStringLiteral("Time is over."));
 }
 
 void TestCountDownPanel::timeUpRestoresOnceAndBlinks()
 {
-    w->edTimeCountDown->setText(QStringLiteral("0"));
-    w->btCountDownStartClick();
+    find<TCatEdit97>("edTimeCountDown")->setText(QStringLiteral("0"));
+    countDownPanel()->btCountDownStartClick();
     w->SelectService(1);
     w->hide();
 
     clock->advanceMs(1000);
-    w->TimerCountDownTimer();
-    QVERIFY(!w->countDown().CountDownRunning());
-    QVERIFY(w->TimerCountDown->isActive());
-    QCOMPARE(w->TimerCountDown->interval(), 600);
+    countDownPanel()->TimerCountDownTimer();
+    QVERIFY(!countDownPanel()->countDown().CountDownRunning());
+    QVERIFY(find<QTimer>("TimerCountDown")->isActive());
+    QCOMPARE(find<QTimer>("TimerCountDown")->interval(), 600);
     QCOMPARE(panel(0), QStringLiteral("Time is over."));
     QVERIFY(w->isVisible());
     QVERIFY(!tray.animated);
     QVERIFY(beeper.sounds.isEmpty());
     // The inputs stay locked until Stop.
-    QVERIFY(!w->edTimeCountDown->isEnabled() && !w->btCountDownStart->isEnabled());
-    QVERIFY(w->btCountDownStop->isEnabled());
+    QVERIFY(!find<TCatEdit97>("edTimeCountDown")->isEnabled()
+        && !find<QPushButton>("btCountDownStart")->isEnabled());
+    QVERIFY(find<QPushButton>("btCountDownStop")->isEnabled());
 
     w->hide();
     const QStringList blink { QStringLiteral("Time is over."), QString(),
         QStringLiteral("Time is over.") };
     for (const QString& text : blink) {
         clock->advanceMs(600);
-        w->TimerCountDownTimer();
-        QVERIFY(w->StatusBar2->simplePanel());
-        QCOMPARE(w->StatusBar2->simpleText(), text);
+        countDownPanel()->TimerCountDownTimer();
+        QVERIFY(find<TStatusBar>("StatusBar2")->simplePanel());
+        QCOMPARE(find<TStatusBar>("StatusBar2")->simpleText(), text);
     }
     QCOMPARE(beeper.sounds, QStringList(3, QStringLiteral("beep")));
     QVERIFY(!w->isVisible());
     // The count-down service is forced back into view.
-    QVERIFY(w->mnServiceCountDown->isChecked());
-    QVERIFY(w->pFormCountDown->isVisibleTo(w.get()));
+    QVERIFY(find<QAction>("mnServiceCountDown")->isChecked());
+    QVERIFY(countDownPanel()->isVisibleTo(w.get()));
 }
 
 void TestCountDownPanel::stopFromTimeUp()
 {
-    w->edCountDownComment->setText(QStringLiteral("Tea"));
-    w->edTimeCountDown->setText(QStringLiteral("0"));
-    w->btCountDownStartClick();
-    w->TimerCountDownTimer();
-    w->TimerCountDownTimer();
-    QCOMPARE(w->StatusBar2->simpleText(), QStringLiteral("Tea"));
+    find<QLabel>("edCountDownComment")->setText(QStringLiteral("Tea"));
+    find<TCatEdit97>("edTimeCountDown")->setText(QStringLiteral("0"));
+    countDownPanel()->btCountDownStartClick();
+    countDownPanel()->TimerCountDownTimer();
+    countDownPanel()->TimerCountDownTimer();
+    QCOMPARE(find<TStatusBar>("StatusBar2")->simpleText(), QStringLiteral("Tea"));
 
-    QTest::mouseClick(w->btCountDownStop, Qt::LeftButton);
-    QVERIFY(!w->countDown().CountDownRunning());
-    QVERIFY(!w->TimerCountDown->isActive());
-    QVERIFY(!w->StatusBar2->simplePanel());
+    QTest::mouseClick(find<QPushButton>("btCountDownStop"), Qt::LeftButton);
+    QVERIFY(!countDownPanel()->countDown().CountDownRunning());
+    QVERIFY(!find<QTimer>("TimerCountDown")->isActive());
+    QVERIFY(!find<TStatusBar>("StatusBar2")->simplePanel());
     QCOMPARE(panel(0), QStringLiteral("Tea"));
     QCOMPARE(panel(1), QStringLiteral("Stopped"));
-    QVERIFY(w->edTimeCountDown->isEnabled() && w->btInputComment->isEnabled());
-    QVERIFY(w->btCountDownStart->isEnabled() && !w->btCountDownStop->isEnabled());
+    QVERIFY(find<TCatEdit97>("edTimeCountDown")->isEnabled()
+        && find<QToolButton>("btInputComment")->isEnabled());
+    QVERIFY(find<QPushButton>("btCountDownStart")->isEnabled()
+        && !find<QPushButton>("btCountDownStop")->isEnabled());
 
     // A new run starts at the normal pace.
-    w->btCountDownStartClick();
-    QCOMPARE(w->TimerCountDown->interval(), 1000);
+    countDownPanel()->btCountDownStartClick();
+    QCOMPARE(find<QTimer>("TimerCountDown")->interval(), 1000);
 }
 
 void TestCountDownPanel::stopWhileRunning()
 {
-    w->edTimeCountDown->setText(QStringLiteral("10"));
+    find<TCatEdit97>("edTimeCountDown")->setText(QStringLiteral("10"));
     w->mnCountDownStartClick();
-    QVERIFY(w->countDown().CountDownRunning());
+    QVERIFY(countDownPanel()->countDown().CountDownRunning());
     QVERIFY(tray.animated);
-    w->mnCountDownStop->trigger();
-    QVERIFY(!w->countDown().CountDownRunning());
-    QVERIFY(!w->TimerCountDown->isActive());
+    find<QAction>("mnCountDownStop")->trigger();
+    QVERIFY(!countDownPanel()->countDown().CountDownRunning());
+    QVERIFY(!find<QTimer>("TimerCountDown")->isActive());
     QVERIFY(!tray.animated);
     QCOMPARE(panel(1), QStringLiteral("Stopped"));
 }
@@ -398,15 +412,16 @@ void TestCountDownPanel::stopWhileRunning()
 void TestCountDownPanel::trayStartSelectsService()
 {
     w->SelectService(1);
-    w->mnCountDownStart->trigger();
-    QVERIFY(w->countDown().CountDownRunning());
-    QVERIFY(w->mnServiceCountDown->isChecked());
-    QVERIFY(w->pFormCountDown->isVisibleTo(w.get()));
+    find<QAction>("mnCountDownStart")->trigger();
+    QVERIFY(countDownPanel()->countDown().CountDownRunning());
+    QVERIFY(find<QAction>("mnServiceCountDown")->isChecked());
+    QVERIFY(countDownPanel()->isVisibleTo(w.get()));
 }
 
 void TestCountDownPanel::commentPicker()
 {
-    w->countDown().slCountDownComment.setItems({ QStringLiteral("Tea"), QStringLiteral("coffee") });
+    countDownPanel()->countDown().slCountDownComment.setItems(
+        { QStringLiteral("Tea"), QStringLiteral("coffee") });
 
     // A new comment joins the list; one equal but for letter case does not.
     pick(
@@ -417,11 +432,11 @@ void TestCountDownPanel::commentPicker()
             d.edUser->setText(QStringLiteral("Lunch"));
             QTest::mouseClick(d.btOk, Qt::LeftButton);
         },
-        [this] { w->btInputCommentClick(); });
+        [this] { countDownPanel()->btInputCommentClick(); });
     QVERIFY(m_scriptRan && !m_leftOpen);
-    QCOMPARE(w->edCountDownComment->text(), QStringLiteral("Lunch"));
+    QCOMPARE(find<QLabel>("edCountDownComment")->text(), QStringLiteral("Lunch"));
     QCOMPARE(panel(0), QStringLiteral("Lunch"));
-    QCOMPARE(w->countDown().slCountDownComment.items(),
+    QCOMPARE(countDownPanel()->countDown().slCountDownComment.items(),
         (QStringList { QStringLiteral("coffee"), QStringLiteral("Lunch"), QStringLiteral("Tea") }));
 
     pick(
@@ -429,9 +444,9 @@ void TestCountDownPanel::commentPicker()
             d.edUser->setText(QStringLiteral("TEA"));
             QTest::mouseClick(d.btOk, Qt::LeftButton);
         },
-        [this] { w->btInputCommentClick(); });
-    QCOMPARE(w->edCountDownComment->text(), QStringLiteral("TEA"));
-    QCOMPARE(w->countDown().slCountDownComment.count(), 3);
+        [this] { countDownPanel()->btInputCommentClick(); });
+    QCOMPARE(find<QLabel>("edCountDownComment")->text(), QStringLiteral("TEA"));
+    QCOMPARE(countDownPanel()->countDown().slCountDownComment.count(), 3);
 
     // A deletion is kept when a comment is taken.
     pick(
@@ -445,18 +460,19 @@ void TestCountDownPanel::commentPicker()
             d.lbUsers->setFocus();
             QTest::mouseClick(d.btOk, Qt::LeftButton);
         },
-        [this] { w->btInputCommentClick(); });
+        [this] { countDownPanel()->btInputCommentClick(); });
     QVERIFY(!m_leftOpen);
-    QCOMPARE(w->edCountDownComment->text(), QStringLiteral("Lunch"));
-    QCOMPARE(w->countDown().slCountDownComment.items(),
+    QCOMPARE(find<QLabel>("edCountDownComment")->text(), QStringLiteral("Lunch"));
+    QCOMPARE(countDownPanel()->countDown().slCountDownComment.items(),
         (QStringList { QStringLiteral("Lunch"), QStringLiteral("Tea") }));
 }
 
 void TestCountDownPanel::commentCancelRemovesComment()
 {
-    w->countDown().slCountDownComment.setItems({ QStringLiteral("Tea"), QStringLiteral("coffee") });
-    w->edCountDownComment->setText(QStringLiteral("Tea"));
-    w->btCountDownStopClick();
+    countDownPanel()->countDown().slCountDownComment.setItems(
+        { QStringLiteral("Tea"), QStringLiteral("coffee") });
+    find<QLabel>("edCountDownComment")->setText(QStringLiteral("Tea"));
+    countDownPanel()->btCountDownStopClick();
     QCOMPARE(panel(0), QStringLiteral("Tea"));
 
     pick(
@@ -469,22 +485,22 @@ void TestCountDownPanel::commentCancelRemovesComment()
             QCOMPARE(d.lbUsers->count(), 1);
             QTest::mouseClick(d.btStop, Qt::LeftButton);
         },
-        [this] { w->btInputCommentClick(); });
+        [this] { countDownPanel()->btInputCommentClick(); });
     QVERIFY(m_scriptRan && !m_leftOpen);
-    QCOMPARE(w->edCountDownComment->text(), QString());
+    QCOMPARE(find<QLabel>("edCountDownComment")->text(), QString());
     QCOMPARE(panel(0), QString());
     // Without a comment the picker's deletions are not kept.
-    QCOMPARE(w->countDown().slCountDownComment.count(), 2);
+    QCOMPARE(countDownPanel()->countDown().slCountDownComment.count(), 2);
 
     // A run without a comment says so.
-    w->edTimeCountDown->setText(QStringLiteral("1"));
-    w->btCountDownStartClick();
+    find<TCatEdit97>("edTimeCountDown")->setText(QStringLiteral("1"));
+    countDownPanel()->btCountDownStartClick();
     QCOMPARE(panel(0), QStringLiteral("Time left:"));
 }
 
 void TestCountDownPanel::userPicker()
 {
-    w->counter().slUsers.setItems({ QStringLiteral("bob"), QStringLiteral("anna") });
+    work()->counter().slUsers.setItems({ QStringLiteral("bob"), QStringLiteral("anna") });
 
     // The list has the focus at the first opening: Ok takes its first entry.
     pick(
@@ -494,9 +510,9 @@ void TestCountDownPanel::userPicker()
             QCOMPARE(d.edUser->text(), QString());
             QTest::mouseClick(d.btOk, Qt::LeftButton);
         },
-        [this] { w->imSelectUserClick(); });
+        [this] { work()->imSelectUserClick(); });
     QVERIFY(m_scriptRan && !m_leftOpen);
-    QCOMPARE(w->edUser->text(), QStringLiteral("anna"));
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), QStringLiteral("anna"));
 
     pick(
         [](TformInputStrings& d) {
@@ -504,27 +520,27 @@ void TestCountDownPanel::userPicker()
             QTest::keyClicks(d.edUser, "carl");
             QTest::mouseClick(d.btOk, Qt::LeftButton);
         },
-        [this] { w->imSelectUserClick(); });
-    QCOMPARE(w->edUser->text(), QStringLiteral("carl"));
-    QCOMPARE(w->counter().slUsers.items(),
+        [this] { work()->imSelectUserClick(); });
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), QStringLiteral("carl"));
+    QCOMPARE(work()->counter().slUsers.items(),
         (QStringList { QStringLiteral("anna"), QStringLiteral("bob"), QStringLiteral("carl") }));
-    QVERIFY(w->btStart->isEnabled());
+    QVERIFY(find<QPushButton>("btStart")->isEnabled());
 
     pick([](TformInputStrings& d) { QTest::mouseClick(d.btStop, Qt::LeftButton); },
-        [this] { w->imSelectUserClick(); });
-    QCOMPARE(w->edUser->text(), QString());
-    QCOMPARE(w->counter().slUsers.count(), 3);
-    QVERIFY(!w->btStart->isEnabled());
+        [this] { work()->imSelectUserClick(); });
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), QString());
+    QCOMPARE(work()->counter().slUsers.count(), 3);
+    QVERIFY(!find<QPushButton>("btStart")->isEnabled());
 
     // While counting the picker does not open.
-    w->edUser->setText(QStringLiteral("anna"));
+    find<TCatEdit97>("edUser")->setText(QStringLiteral("anna"));
     w->options().setValue(Option::cbAutoHide, false);
-    w->btStartClick();
-    QVERIFY(w->counter().WorkRunning());
+    work()->btStartClick();
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
     picker->setWindowTitle(QString());
-    w->imSelectUserClick();
+    work()->imSelectUserClick();
     QCOMPARE(picker->windowTitle(), QString());
-    QCOMPARE(w->edUser->text(), QStringLiteral("anna"));
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), QStringLiteral("anna"));
 }
 
 void TestCountDownPanel::userPickerKeys_data()
@@ -545,17 +561,17 @@ void TestCountDownPanel::userPickerKeys()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, opens);
-    w->counter().slUsers.setItems({ QStringLiteral("bob"), QStringLiteral("anna") });
-    w->edUser->setText(QStringLiteral("zed"));
+    work()->counter().slUsers.setItems({ QStringLiteral("bob"), QStringLiteral("anna") });
+    find<TCatEdit97>("edUser")->setText(QStringLiteral("zed"));
     pick(
         [](TformInputStrings& d) {
             d.lbUsers->setFocus();
             QTest::keyClick(d.lbUsers, Qt::Key_Return);
         },
         [&] {
-            w->edUser->setFocus();
-            QTest::keyClick(
-                w->edUser, Qt::Key(key), Qt::KeyboardModifiers(Qt::KeyboardModifier(modifiers)));
+            find<TCatEdit97>("edUser")->setFocus();
+            QTest::keyClick(find<TCatEdit97>("edUser"), Qt::Key(key),
+                Qt::KeyboardModifiers(Qt::KeyboardModifier(modifiers)));
         });
     if (!opens) {
         // Nothing opened: let the timer that would answer the picker run (a later timer fires
@@ -566,12 +582,12 @@ void TestCountDownPanel::userPickerKeys()
         QVERIFY(!m_scriptRan);
         QVERIFY(!m_leftOpen);
         QVERIFY(!picker->isVisible());
-        QCOMPARE(w->edUser->text(), QStringLiteral("zed"));
+        QCOMPARE(find<TCatEdit97>("edUser")->text(), QStringLiteral("zed"));
         return;
     }
     QVERIFY(m_scriptRan);
     QVERIFY(!m_leftOpen);
-    QCOMPARE(w->edUser->text(), QStringLiteral("anna"));
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), QStringLiteral("anna"));
 }
 
 QTEST_MAIN(TestCountDownPanel)

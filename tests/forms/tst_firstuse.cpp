@@ -33,7 +33,7 @@ private Q_SLOTS:
         setOption(QStringLiteral("edRemindEvery_Value"), QStringLiteral("45"));
         setOption(QStringLiteral("cbRemindEvery_Checked"), QStringLiteral("False"));
         startUp();
-        QCOMPARE(formOptions, nullptr);
+        QCOMPARE(w->forms().builtOptions(), nullptr);
         QCOMPARE(w->options().value(Option::edRemindEvery), 45);
         QVERIFY(!w->options().value(Option::cbRemindEvery));
 
@@ -51,9 +51,9 @@ private Q_SLOTS:
             d->edRemindEveryMessage->setText(QStringLiteral("Walk"));
             d->reject();
         });
-        w->btOptionsClick();
+        work()->btOptionsClick();
         QVERIFY(seen);
-        QCOMPARE(formOptions, seen);
+        QCOMPARE(w->forms().builtOptions(), seen);
         QCOMPARE(w->options().value(Option::edRemindEveryMessage), QStringLiteral("Walk"));
 
         // A second opening shows the same dialog with the edit kept.
@@ -64,20 +64,21 @@ private Q_SLOTS:
             if (d)
                 d->reject();
         });
-        w->btOptionsClick();
+        work()->btOptionsClick();
         QVERIFY(again);
     }
 
     void pickerAndPopupBuiltWhenFirstShown()
     {
         startUp();
-        QCOMPARE(formInputStrings, nullptr);
-        QCOMPARE(FormMessage, nullptr);
+        QCOMPARE(w->forms().builtPicker(), nullptr);
+        QCOMPARE(w->forms().builtMessagePopup(), nullptr);
 
-        w->ShowMessagePopup(QStringLiteral("Stretch"));
-        QVERIFY(FormMessage);
-        QVERIFY(FormMessage->isVisible());
-        QCOMPARE(FormMessage->lMessage->text(), QStringLiteral("Stretch"));
+        work()->ShowMessagePopup(QStringLiteral("Stretch"));
+        TFormMessage* popup = w->forms().builtMessagePopup();
+        QVERIFY(popup);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->lMessage->text(), QStringLiteral("Stretch"));
 
         QString title;
         QTimer::singleShot(0, this, [&] {
@@ -91,10 +92,10 @@ private Q_SLOTS:
             if (d->isVisible())
                 d->reject();
         });
-        w->imSelectUserClick();
-        QVERIFY(formInputStrings);
+        work()->imSelectUserClick();
+        QVERIFY(w->forms().builtPicker());
         QCOMPARE(title, QStringLiteral("Choose User"));
-        QCOMPARE(w->edUser->text(), QStringLiteral("carl"));
+        QCOMPARE(find<TCatEdit97>("edUser")->text(), QStringLiteral("carl"));
     }
 };
 

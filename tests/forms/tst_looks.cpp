@@ -221,13 +221,13 @@ QWidget* TestLooks::openWindow(const QString& which)
     createWindows();
     if (which == QLatin1String("working time")) {
         startUp();
-        w->edUser->setText(QStringLiteral("somebody"));
+        find<TCatEdit97>("edUser")->setText(QStringLiteral("somebody"));
         return w.get();
     }
     if (which == QLatin1String("counting")) {
         startUp();
-        w->edUser->setText(QStringLiteral("somebody"));
-        w->btStartClick();
+        find<TCatEdit97>("edUser")->setText(QStringLiteral("somebody"));
+        work()->btStartClick();
         return w.get();
     }
     if (which == QLatin1String("count-down")) {
@@ -239,7 +239,7 @@ QWidget* TestLooks::openWindow(const QString& which)
         const int page = which.back().digitValue();
         options->ListView->setCurrentRow(page);
         options->show();
-        return options.get();
+        return options;
     }
     if (which == QLatin1String("Statistic")) {
         m_log.writeValue(hv::dayKey(QStringLiteral("ann"), hv::fromDate(QDate(2026, 3, 10))),
@@ -262,7 +262,7 @@ QWidget* TestLooks::openWindow(const QString& which)
                 ? QStringLiteral("edRemindEveryMessage.Text")
                 : QStringLiteral("edRemindDoneMessage.Text"));
         popup->ShowMessage(message, QStringLiteral("Hourvane 08:24:33"), QRect(0, 0, 800, 800));
-        return popup.get();
+        return popup;
     }
     return nullptr;
 }
@@ -349,7 +349,7 @@ void TestLooks::flatButtonsHover()
     startUp();
     auto* b = w->findChild<QAbstractButton*>(button);
     QVERIFY(b && b->isEnabled());
-    const QColor face = onHeader ? navy : w->pForm->palette().color(QPalette::Window);
+    const QColor face = onHeader ? navy : find<QFrame>("pForm")->palette().color(QPalette::Window);
     const QRect inner = b->rect().adjusted(1, 1, -1, -1);
     const auto faceCount = [&](const QImage& img) {
         return countPixels(img, inner, [&](QColor c) { return near(c, face, 8); });
@@ -359,7 +359,7 @@ void TestLooks::flatButtonsHover()
             img, QRect(1, 0, b->width() - 2, 1), [&](QColor c) { return !near(c, face, 8); });
     };
 
-    QTest::mouseMove(w->pForm, QPoint(60, 70));
+    QTest::mouseMove(find<QFrame>("pForm"), QPoint(60, 70));
     QTRY_VERIFY(!b->underMouse());
     const QImage idle = b->grab().toImage();
     QTest::mouseMove(b, b->rect().center());
@@ -467,10 +467,10 @@ void TestLooks::darkPaletteTexts()
     const QStringList bad = unreadableTexts(shown);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1String("\n"))));
     if (window == QLatin1String("count-down")) {
-        QCOMPARE(w->StatusBar2->panelText(1), QStringLiteral("Stopped"));
-        QVERIFY(
-            Colours::contrastRatio(w->StatusBar2->panel(1)->palette().color(QPalette::WindowText),
-                darkPalette().color(QPalette::Window))
+        QCOMPARE(find<TStatusBar>("StatusBar2")->panelText(1), QStringLiteral("Stopped"));
+        QVERIFY(Colours::contrastRatio(
+                    find<TStatusBar>("StatusBar2")->panel(1)->palette().color(QPalette::WindowText),
+                    darkPalette().color(QPalette::Window))
             >= Colours::ReadableContrast);
     }
 }

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void trayTipWhileCounting();
     void screenSaverPauseAndResume();
     void screenSaverOptionOff();
+    void idlePauseShowsAsStopped();
     void failedSaveOnTick();
     void tickGoesOnBehindErrorBox();
     void failedSaveAtStop();
@@ -76,9 +77,9 @@ private:
     void timerTicks(int seconds);
     // Ticks through the given seconds (two ticks a second), clocks moving with them.
     void run(int seconds) { tick(seconds * 2); }
-    QString shown() const { return w->StatusBar1->panelText(1); }
+    QString shown() const { return find<TStatusBar>("StatusBar1")->panelText(1); }
     // The window shows counting by its Stop button.
-    bool counting() const { return w->btStop->isEnabled(); }
+    bool counting() const { return find<QPushButton>("btStop")->isEnabled(); }
     static QString key(const QDate& day, const QString& user = QStringLiteral("tester"))
     {
         return hv::dayKey(user, hv::fromDate(day));
@@ -108,20 +109,20 @@ void TestMainCounting::timerTicks(int seconds)
 {
     for (int i = 0; i < seconds * 2; ++i) {
         clock->advanceMs(500);
-        QVERIFY(QMetaObject::invokeMethod(w->TimerHourvane, "timeout"));
+        QVERIFY(QMetaObject::invokeMethod(find<QTimer>("TimerHourvane"), "timeout"));
     }
 }
 
 void TestMainCounting::startUpWithoutLog()
 {
     startUp();
-    QCOMPARE(w->edUser->text(), QStringLiteral("tester"));
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), QStringLiteral("tester"));
     QCOMPARE(shown(), QStringLiteral("00:00:00"));
     QVERIFY(!counting());
-    QVERIFY(w->btStart->isEnabled());
-    QVERIFY(!w->btStop->isEnabled());
-    QVERIFY(w->mnStart->isEnabled());
-    QVERIFY(!w->mnStop->isEnabled());
+    QVERIFY(find<QPushButton>("btStart")->isEnabled());
+    QVERIFY(!find<QPushButton>("btStop")->isEnabled());
+    QVERIFY(find<QAction>("mnStart")->isEnabled());
+    QVERIFY(!find<QAction>("mnStop")->isEnabled());
     QVERIFY(!QFile::exists(logPath())); // nothing is written before a Start
     QVERIFY(errors.isEmpty());
 }
@@ -143,8 +144,8 @@ void TestMainCounting::logonNameLimit()
     logon.name = name;
     setOption(QStringLiteral("cbAutoStartTimer_Checked"), QStringLiteral("True"));
     startUp();
-    QCOMPARE(w->edUser->text(), expected);
-    QCOMPARE(w->btStop->isEnabled(), !expected.isEmpty());
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), expected);
+    QCOMPARE(find<QPushButton>("btStop")->isEnabled(), !expected.isEmpty());
     QCOMPARE(counting(), !expected.isEmpty()); // no auto start without a name
     QCOMPARE(shown(), expected.isEmpty() ? QString() : QStringLiteral("00:00:00"));
 }
@@ -175,7 +176,8 @@ void TestMainCounting::autoStart()
     QCOMPARE(counting(), running);
     QCOMPARE(w->isVisible(), visible);
     QCOMPARE(tray.animated, running);
-    QCOMPARE(w->popMainMenu->defaultAction(), visible ? w->mnHide : w->mnRestore);
+    QCOMPARE(find<QMenu>("popMainMenu")->defaultAction(),
+        visible ? find<QAction>("mnHide") : find<QAction>("mnRestore"));
     QVERIFY(errors.isEmpty());
 }
 
@@ -192,7 +194,7 @@ void TestMainCounting::unreadableLogAtStartUp()
                         .arg(dir->filePath("hourvane.txt"))));
     QVERIFY(!counting()); // no auto start
     QCOMPARE(shown(), QStringLiteral("00:00:00"));
-    QVERIFY(w->pFormHourvane->isVisible()); // the stored service was not selected
+    QVERIFY(work()->isVisible()); // the stored service was not selected
 }
 
 void TestMainCounting::startStopWithinSecond_data()
@@ -210,16 +212,16 @@ void TestMainCounting::startStopWithinSecond()
     if (!log.isEmpty())
         writeLog(key(Day1).toUtf8() + log);
     startUp();
-    w->btStart->click();
+    find<QPushButton>("btStart")->click();
     QVERIFY(counting());
-    QVERIFY(!w->btStart->isEnabled());
-    QVERIFY(w->btStop->isEnabled());
-    QVERIFY(w->edUser->isReadOnly());
-    QCOMPARE(w->edUser->palette().color(QPalette::Base), QColor(192, 192, 192));
+    QVERIFY(!find<QPushButton>("btStart")->isEnabled());
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
+    QVERIFY(find<TCatEdit97>("edUser")->isReadOnly());
+    QCOMPARE(find<TCatEdit97>("edUser")->palette().color(QPalette::Base), QColor(192, 192, 192));
     clock->advanceMs(400);
-    w->btStop->click();
+    find<QPushButton>("btStop")->click();
     QVERIFY(!counting());
-    QVERIFY(!w->edUser->isReadOnly());
+    QVERIFY(!find<TCatEdit97>("edUser")->isReadOnly());
     QCOMPARE(stored(Day1), expected);
     QCOMPARE(logBytes(), key(Day1).toUtf8() + "=" + expected.toUtf8() + "\r\n");
 }
@@ -228,16 +230,16 @@ void TestMainCounting::typingShowsStoredTotal()
 {
     writeLog(key(Day1, QStringLiteral("bob")).toUtf8() + "=03:00:00\r\n");
     startUp();
-    w->edUser->setText(QStringLiteral("Bob"));
+    find<TCatEdit97>("edUser")->setText(QStringLiteral("Bob"));
     QCOMPARE(shown(), QStringLiteral("03:00:00"));
-    w->edUser->setText(QString());
+    find<TCatEdit97>("edUser")->setText(QString());
     QCOMPARE(shown(), QString());
-    QVERIFY(!w->btStart->isEnabled());
-    QVERIFY(!w->mnStart->isEnabled());
-    w->edUser->setText(QStringLiteral("bob"));
-    w->btStartClick();
+    QVERIFY(!find<QPushButton>("btStart")->isEnabled());
+    QVERIFY(!find<QAction>("mnStart")->isEnabled());
+    find<TCatEdit97>("edUser")->setText(QStringLiteral("bob"));
+    work()->btStartClick();
     run(10);
-    w->btStopClick();
+    work()->btStopClick();
     // The found line is rewritten with the name as typed now.
     QCOMPARE(logBytes(), key(Day1, QStringLiteral("bob")).toUtf8() + "=03:00:10\r\n");
 }
@@ -245,13 +247,13 @@ void TestMainCounting::typingShowsStoredTotal()
 void TestMainCounting::enterStarts()
 {
     startUp();
-    w->edUser->setFocus();
-    QTest::keyClick(w->edUser, Qt::Key_Return);
+    find<TCatEdit97>("edUser")->setFocus();
+    QTest::keyClick(find<TCatEdit97>("edUser"), Qt::Key_Return);
     QVERIFY(counting());
-    QVERIFY(!w->edUser->hasFocus());
+    QVERIFY(!find<TCatEdit97>("edUser")->hasFocus());
     // The focus moves to Stop, a visible control, and Space there stops the count.
-    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->btStop));
-    QTest::keyClick(w->btStop, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QPushButton>("btStop")));
+    QTest::keyClick(find<QPushButton>("btStop"), Qt::Key_Space);
     QVERIFY(!counting());
 }
 
@@ -272,7 +274,7 @@ void TestMainCounting::saveInterval()
     QFETCH(int, newMinutes);
     QFETCH(int, firstSaveTick);
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     const int last = firstSaveTick ? firstSaveTick : 1500;
     for (int n = 1; n <= last; ++n) {
         if (n == changeAtTick)
@@ -285,7 +287,7 @@ void TestMainCounting::saveInterval()
         QCOMPARE(stored(Day1), hv::timeText(firstSaveTick / 2 / hv::SecsPerDay));
     } else {
         // Only a forced save writes: the one of Stop.
-        w->btStop->click();
+        find<QPushButton>("btStop")->click();
         QCOMPARE(stored(Day1), QStringLiteral("00:12:30"));
     }
 }
@@ -293,7 +295,7 @@ void TestMainCounting::saveInterval()
 void TestMainCounting::trayTipWhileCounting()
 {
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     run(3);
     QCOMPARE(tray.tip, QStringLiteral("tester 00:00:03"));
     tick(); // half a second: display and tip are refreshed once a second
@@ -304,7 +306,7 @@ void TestMainCounting::screenSaverPauseAndResume()
 {
     setOption(QStringLiteral("cbAutoHide_Checked"), QStringLiteral("True"));
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     QVERIFY(!w->isVisible());
     w->mnRestoreClick();
     run(10);
@@ -324,11 +326,49 @@ void TestMainCounting::screenSaverPauseAndResume()
     QCOMPARE(shown(), QStringLiteral("00:00:15"));
 }
 
+// What a user sees of the idle pause: the total at the last input, the controls and the tray
+// of a stopped count; the first input counts on from that total.
+void TestMainCounting::idlePauseShowsAsStopped()
+{
+    setOption(QStringLiteral("cbPauseIdle_Checked"), QStringLiteral("True"));
+    setOption(QStringLiteral("edPauseIdle_Value"), QStringLiteral("1"));
+    create(QDateTime(Day1, QTime(9, 0)));
+    FakeIdleProbe idle(clock.get());
+    work()->counter().setIdleProbe(&idle);
+    idle.input();
+    startUp();
+    work()->btStartClick();
+    run(10);
+    idle.input();
+    QVERIFY(tray.animated);
+    run(59);
+    QVERIFY(counting());
+    QCOMPARE(shown(), QStringLiteral("00:01:09"));
+    run(1); // a minute without input
+    QVERIFY(!counting());
+    QVERIFY(work()->counter().PausedByIdle());
+    QCOMPARE(shown(), QStringLiteral("00:00:10"));
+    QCOMPARE(stored(Day1), QStringLiteral("00:00:10"));
+    QVERIFY(!tray.animated);
+    QVERIFY(find<QPushButton>("btStart")->isEnabled());
+    QVERIFY(!find<QPushButton>("btStop")->isEnabled());
+    run(600);
+    QCOMPARE(shown(), QStringLiteral("00:00:10"));
+    idle.input();
+    run(5);
+    QVERIFY(counting());
+    QVERIFY(tray.animated);
+    // Counted from the input on; the display shows whole seconds since the resuming tick.
+    tick();
+    QCOMPARE(shown(), QStringLiteral("00:00:15"));
+    QVERIFY(errors.isEmpty());
+}
+
 void TestMainCounting::screenSaverOptionOff()
 {
     setOption(QStringLiteral("cbPauseScreenSaver_Checked"), QStringLiteral("False"));
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     saver.running = true;
     run(10);
     QVERIFY(counting());
@@ -345,7 +385,7 @@ void TestMainCounting::failedSaveOnTick()
 {
     setOption(QStringLiteral("edSaveTime_Value"), QStringLiteral("1"));
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     run(30);
     // A folder in the log's place: the save can neither read nor replace it.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
@@ -382,7 +422,7 @@ void TestMainCounting::failedSaveOnTick()
     tick();
     QVERIFY(counting());
     run(5);
-    w->btStopClick();
+    work()->btStopClick();
     QCOMPARE(stored(Day1), QStringLiteral("00:04:20"));
     QCOMPARE(errorBoxes().size(), 1);
     errorBoxes().constFirst()->button(QMessageBox::Ok)->click();
@@ -397,7 +437,7 @@ void TestMainCounting::tickGoesOnBehindErrorBox()
     setErrorBoxHandler({});
     setOption(QStringLiteral("edSaveTime_Value"), QStringLiteral("1"));
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
     bool heldByModalBox = false;
     QTimer watchdog;
@@ -409,13 +449,13 @@ void TestMainCounting::tickGoesOnBehindErrorBox()
         }
     });
     watchdog.start();
-    w->TimerHourvane->setInterval(1);
-    w->TimerHourvane->start();
+    find<QTimer>("TimerHourvane")->setInterval(1);
+    find<QTimer>("TimerHourvane")->start();
     QTRY_COMPARE_WITH_TIMEOUT(errorBoxes().size(), 1, 10000);
     // Each tick asks the screen saver probe.
     const int before = saver.calls;
     QTRY_VERIFY_WITH_TIMEOUT(saver.calls >= before + 20, 10000);
-    w->TimerHourvane->stop();
+    find<QTimer>("TimerHourvane")->stop();
     QVERIFY(!heldByModalBox);
     QCOMPARE(errorBoxes().size(), 1);
     QVERIFY(counting());
@@ -424,18 +464,18 @@ void TestMainCounting::tickGoesOnBehindErrorBox()
 void TestMainCounting::failedSaveAtStop()
 {
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     run(10);
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
-    w->btStop->click();
+    find<QPushButton>("btStop")->click();
     QCOMPARE(errors,
         QStringList(QStringLiteral("Cannot create file %1: Is a directory.")
                         .arg(dir->filePath("hourvane.txt"))));
     QVERIFY(counting());
-    QVERIFY(w->btStop->isEnabled());
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
     QVERIFY(QDir(dir->path()).rmdir(QStringLiteral("hourvane.txt")));
     run(5);
-    w->btStop->click();
+    find<QPushButton>("btStop")->click();
     QVERIFY(!counting());
     QCOMPARE(stored(Day1), QStringLiteral("00:00:15"));
 }
@@ -443,7 +483,7 @@ void TestMainCounting::failedSaveAtStop()
 void TestMainCounting::failedSaveAtClosing()
 {
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     run(10);
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
     QSignalSpy closed(w.get(), &TformHourvane::mainWindowClosed);
@@ -459,9 +499,11 @@ void TestMainCounting::unreadableTotalRefusesStart()
     startUp();
     QCOMPARE(shown(), QString());
     // The status line's tip tells why the total is missing.
-    QVERIFY(w->StatusBar1->panel(1)->toolTip().contains(
-        QStringLiteral("'garbage' is not a valid time")));
-    w->btStart->click();
+    QVERIFY(find<TStatusBar>("StatusBar1")
+                ->panel(1)
+                ->toolTip()
+                .contains(QStringLiteral("'garbage' is not a valid time")));
+    find<QPushButton>("btStart")->click();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(QStringLiteral("'garbage' is not a valid time")),
         qPrintable(errors.first()));
@@ -476,7 +518,7 @@ void TestMainCounting::unreadableLogRefusesStart()
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("hourvane.txt")));
     startUp();
     errors.clear();
-    w->btStart->click();
+    find<QPushButton>("btStart")->click();
     QVERIFY(!counting());
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors.first().contains(QStringLiteral("Cannot open file")));
@@ -485,8 +527,8 @@ void TestMainCounting::unreadableLogRefusesStart()
 void TestMainCounting::userNameWithEquals()
 {
     startUp();
-    w->edUser->setText(QStringLiteral("a=b"));
-    w->btStart->click();
+    find<TCatEdit97>("edUser")->setText(QStringLiteral("a=b"));
+    find<QPushButton>("btStart")->click();
     QCOMPARE(errors, QStringList(QStringLiteral("A user name cannot contain \"=\"")));
     QVERIFY(!counting());
     QVERIFY(!QFile::exists(logPath()));

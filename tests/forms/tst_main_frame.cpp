@@ -2,6 +2,7 @@
 // switch, the tray icon and its menu, hiding and restoring with the stored place.
 
 #include "controls/catctl97.h"
+#include "controls/flatlook.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/inputstrings.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void texts();
     void tabOrder_data();
     void tabOrder();
+    void focusMarkOnlyFromKeyboard();
     void helpContexts();
     void placedBottomRight();
     void storedPlaceAtShowing_data();
@@ -181,85 +183,116 @@ void TestMainFrame::layout()
 
 void TestMainFrame::tabOrder_data()
 {
-    // The focus after each Tab from the user field; Shift+Tab walks it backwards. Start is
-    // skipped while it is disabled (no user name), Stop while nothing is counted.
+    // The focus after each Tab from the first control; Shift+Tab walks it backwards. A hidden
+    // panel's controls are passed over, and so are disabled buttons: Start without a user
+    // name, the Stop buttons while nothing runs.
+    QTest::addColumn<bool>("countDown");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QStringList>("chain");
-    const QStringList tail { "btStatistic", "btOptions", "btSelectService", "btMinimize", "btClose",
-        "edUser" };
-    QTest::newRow("with a user") << "ann" << (QStringList { "btStart" } + tail);
-    QTest::newRow("no user") << "" << tail;
+    const QStringList header { "btSelectService", "btMinimize", "btClose" };
+    const QStringList work { "edUser", "btStart", "btStatistic", "btOptions" };
+    QTest::newRow("working time, with a user") << false << "ann" << work + header;
+    QTest::newRow("working time, no user")
+        << false << "" << QStringList { "edUser", "btStatistic", "btOptions" } + header;
+    QTest::newRow("count-down") << true << "ann"
+                                << QStringList { "edTimeAlarmHour", "edTimeAlarmMinute",
+                                       "edTimeCountDown", "btInputComment", "btCountDownStart" }
+            + header;
 }
 
 void TestMainFrame::tabOrder()
 {
+    QFETCH(bool, countDown);
     QFETCH(QString, user);
     QFETCH(QStringList, chain);
     startUp();
-    w->edUser->setText(user);
+    find<TCatEdit97>("edUser")->setText(user);
+    if (countDown)
+        w->SelectService(2);
     w->activateWindow();
-    w->edUser->setFocus();
-    for (const QString& name : chain) {
+    find<QWidget>(chain.first().toLatin1().constData())->setFocus();
+    QStringList forward = chain.mid(1);
+    forward.append(chain.first()); // round to the start
+    for (const QString& name : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
     QStringList back = chain;
     std::reverse(back.begin(), back.end());
-    back.removeFirst();
-    back.append(QStringLiteral("edUser"));
     for (const QString& name : back) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
 }
 
+// Tab shows a dotted frame on the focused flat button; a focus given otherwise (as Start
+// gives it to Stop after a click) leaves the flat look.
+void TestMainFrame::focusMarkOnlyFromKeyboard()
+{
+    startUp();
+    w->activateWindow();
+    auto* statistic = find<QToolButton>("btStatistic");
+    auto* options = find<QToolButton>("btOptions");
+    QVERIFY(!FlatLook::hasKeyboardFocus(statistic));
+    QCOMPARE(statistic->focusPolicy(), Qt::TabFocus); // a click leaves the focus where it was
+    statistic->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!FlatLook::hasKeyboardFocus(statistic));
+    QTest::keyClick(statistic, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(options));
+    QVERIFY(FlatLook::hasKeyboardFocus(options));
+    const QImage marked = options->grab().toImage();
+    QTest::keyClick(options, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(!FlatLook::hasKeyboardFocus(options));
+    QVERIFY(options->grab().toImage() != marked);
+}
+
 void TestMainFrame::texts()
 {
     startUp();
-    QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Hourvane"));
-    QCOMPARE(w->lServiceCaption->pos(), QPoint(18, 2));
-    QVERIFY(w->lServiceCaption->font().bold());
+    QCOMPARE(find<QLabel>("lServiceCaption")->text(), QStringLiteral("Hourvane"));
+    QCOMPARE(find<QLabel>("lServiceCaption")->pos(), QPoint(18, 2));
+    QVERIFY(find<QLabel>("lServiceCaption")->font().bold());
     QCOMPARE(w->font().pointSize(), 8);
-    QCOMPARE(w->btSelectService->toolTip(), QStringLiteral("Select Service.."));
-    QCOMPARE(w->btMinimize->toolTip(), QStringLiteral("Minimize to system tray"));
-    QCOMPARE(w->btClose->toolTip(), QStringLiteral("Close"));
-    QCOMPARE(w->imSelectUser->toolTip(), QStringLiteral("Select user from list.."));
-    QCOMPARE(w->edUser->toolTip(), QStringLiteral("Enter user name"));
-    QCOMPARE(w->btStatistic->toolTip(), QStringLiteral("Show Statistic"));
-    QCOMPARE(w->btOptions->toolTip(), QStringLiteral("Customize Options"));
-    QCOMPARE(w->btStart->text(), QStringLiteral("Start"));
-    QCOMPARE(w->btStop->text(), QStringLiteral("Stop"));
+    QCOMPARE(find<QToolButton>("btSelectService")->toolTip(), QStringLiteral("Select Service.."));
+    QCOMPARE(find<QToolButton>("btMinimize")->toolTip(), QStringLiteral("Minimize to system tray"));
+    QCOMPARE(find<QToolButton>("btClose")->toolTip(), QStringLiteral("Close"));
+    QCOMPARE(find<QLabel>("imSelectUser")->toolTip(), QStringLiteral("Select user from list.."));
+    QCOMPARE(find<TCatEdit97>("edUser")->toolTip(), QStringLiteral("Enter user name"));
+    QCOMPARE(find<QToolButton>("btStatistic")->toolTip(), QStringLiteral("Show Statistic"));
+    QCOMPARE(find<QToolButton>("btOptions")->toolTip(), QStringLiteral("Customize Options"));
+    QCOMPARE(find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
+    QCOMPARE(find<QPushButton>("btStop")->text(), QStringLiteral("Stop"));
     // Picture buttons carry their hint as the name assistive technology reads.
-    QCOMPARE(w->btClose->accessibleName(), QStringLiteral("Close"));
-    QCOMPARE(w->StatusBar1->panelText(0), QStringLiteral("Current day:"));
-    QCOMPARE(w->StatusBar1->panel(0)->width(), 65);
-    QVERIFY(w->StatusBar1->panel(0)->alignment() & Qt::AlignRight);
-    QCOMPARE(w->StatusBar1->panel(1)->width(), 50);
+    QCOMPARE(find<QToolButton>("btClose")->accessibleName(), QStringLiteral("Close"));
+    QCOMPARE(find<TStatusBar>("StatusBar1")->panelText(0), QStringLiteral("Current day:"));
+    QCOMPARE(find<TStatusBar>("StatusBar1")->panel(0)->width(), 65);
+    QVERIFY(find<TStatusBar>("StatusBar1")->panel(0)->alignment() & Qt::AlignRight);
+    QCOMPARE(find<TStatusBar>("StatusBar1")->panel(1)->width(), 50);
     // Button1 lies outside the client area and never takes the focus.
-    QVERIFY(!w->rect().intersects(w->Button1->geometry()));
-    QCOMPARE(w->Button1->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!w->rect().intersects(find<QPushButton>("Button1")->geometry()));
+    QCOMPARE(find<QPushButton>("Button1")->focusPolicy(), Qt::NoFocus);
     QStringList items;
-    for (QAction* a : w->popMainMenu->actions())
+    for (QAction* a : find<QMenu>("popMainMenu")->actions())
         items << (a->isSeparator() ? a->objectName() : a->text());
     QCOMPARE(
         items, QStringList({ "Restore", "Hide", "N1", "Hourvane", "Count Down", "N2", "Close" }));
     items.clear();
-    for (QAction* a : w->Hourvane1->actions())
+    for (QAction* a : find<QMenu>("Hourvane1")->actions())
         items << (a->isSeparator() ? a->objectName() : a->text());
     QCOMPARE(items, QStringList({ "Start", "Stop", "N3", "Statistic", "Options" }));
     items.clear();
-    for (QAction* a : w->CountDown1->actions())
+    for (QAction* a : find<QMenu>("CountDown1")->actions())
         items << a->objectName();
     QCOMPARE(items, QStringList({ "mnCountDownStart", "mnCountDownStop" }));
 }
 
 void TestMainFrame::helpContexts()
 {
-    QCOMPARE(helpContextOf(w->btClose), 1);
-    QCOMPARE(helpContextOf(w->edUser), 21);
-    QCOMPARE(helpContextOf(w->btStart), 21);
-    QCOMPARE(helpContextOf(w->edTimeCountDown), 31);
+    QCOMPARE(helpContextOf(find<QToolButton>("btClose")), 1);
+    QCOMPARE(helpContextOf(find<TCatEdit97>("edUser")), 21);
+    QCOMPARE(helpContextOf(find<QPushButton>("btStart")), 21);
+    QCOMPARE(helpContextOf(find<TCatEdit97>("edTimeCountDown")), 31);
 }
 
 void TestMainFrame::placedBottomRight()
@@ -309,26 +342,26 @@ void TestMainFrame::storedServiceAfterFirstActivation()
 {
     setOption(QStringLiteral("mnServiceHourvane_Checked"), QStringLiteral("False"));
     setOption(QStringLiteral("mnServiceCountDown_Checked"), QStringLiteral("True"));
-    QVERIFY(w->pFormHourvane->isVisibleTo(w.get()));
+    QVERIFY(work()->isVisibleTo(w.get()));
     w->show();
     // Restored at the showing, shown only by the first activation.
-    QVERIFY(w->mnServiceCountDown->isChecked());
-    QVERIFY(w->pFormHourvane->isVisibleTo(w.get()));
+    QVERIFY(find<QAction>("mnServiceCountDown")->isChecked());
+    QVERIFY(work()->isVisibleTo(w.get()));
     QTRY_VERIFY(!w->FirstActivation);
-    QVERIFY(w->pFormCountDown->isVisible());
-    QVERIFY(!w->pFormHourvane->isVisible());
-    QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Count Down"));
+    QVERIFY(countDownPanel()->isVisible());
+    QVERIFY(!work()->isVisible());
+    QCOMPARE(find<QLabel>("lServiceCaption")->text(), QStringLiteral("Count Down"));
 }
 
 void TestMainFrame::firstActivationRunsOnce()
 {
     startUp();
-    w->edUser->setText(QStringLiteral("somebody"));
+    find<TCatEdit97>("edUser")->setText(QStringLiteral("somebody"));
     logon.name = QStringLiteral("other");
     w->mnHideClick();
     w->mnRestoreClick();
     w->FormActivate();
-    QCOMPARE(w->edUser->text(), QStringLiteral("somebody"));
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), QStringLiteral("somebody"));
 }
 
 void TestMainFrame::drag_data()
@@ -364,13 +397,13 @@ void TestMainFrame::drag()
     startUp();
     w->move(from);
     const QPoint grip(40, 8);
-    w->pHeaderMouseDown(w->pHeader, grip);
+    w->pHeaderMouseDown(find<QFrame>("pHeader"), grip);
     QCOMPARE(QPoint(w->DragX, w->DragY), grip);
-    w->pHeaderMouseMove(w->pHeader, grip + by);
+    w->pHeaderMouseMove(find<QFrame>("pHeader"), grip + by);
     QCOMPARE(w->pos(), expected);
-    w->pHeaderMouseUp(w->pHeader, grip + by);
+    w->pHeaderMouseUp(find<QFrame>("pHeader"), grip + by);
     QCOMPARE(QPoint(w->DragX, w->DragY), QPoint(-1, -1));
-    w->pHeaderMouseMove(w->pHeader, grip);
+    w->pHeaderMouseMove(find<QFrame>("pHeader"), grip);
     QCOMPARE(w->pos(), expected); // no drag without a button down
 }
 
@@ -378,7 +411,7 @@ void TestMainFrame::dragByCaptionWithMouse()
 {
     startUp();
     w->move(300, 300);
-    QLabel* caption = w->lServiceCaption;
+    QLabel* caption = find<QLabel>("lServiceCaption");
     const auto send = [caption](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
         QMouseEvent event(type, QPointF(at), caption->mapToGlobal(QPointF(at)), Qt::LeftButton,
             buttons, Qt::NoModifier);
@@ -394,65 +427,65 @@ void TestMainFrame::dragByCaptionWithMouse()
 void TestMainFrame::serviceMenu()
 {
     startUp();
-    QVERIFY(w->mnServiceHourvane->isChecked());
-    QVERIFY(!w->mnServiceCountDown->isChecked());
+    QVERIFY(find<QAction>("mnServiceHourvane")->isChecked());
+    QVERIFY(!find<QAction>("mnServiceCountDown")->isChecked());
     // A checkable item shows a box even without its mark: only the marked one is checkable.
-    QVERIFY(!w->mnServiceCountDown->isCheckable());
-    w->mnServiceCountDown->trigger();
-    QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Count Down"));
-    QVERIFY(w->pFormCountDown->isVisible());
-    QVERIFY(!w->pFormHourvane->isVisible());
-    QVERIFY(w->mnServiceCountDown->isChecked());
-    QVERIFY(!w->mnServiceHourvane->isChecked());
-    QVERIFY(!w->mnServiceHourvane->isCheckable());
+    QVERIFY(!find<QAction>("mnServiceCountDown")->isCheckable());
+    find<QAction>("mnServiceCountDown")->trigger();
+    QCOMPARE(find<QLabel>("lServiceCaption")->text(), QStringLiteral("Count Down"));
+    QVERIFY(countDownPanel()->isVisible());
+    QVERIFY(!work()->isVisible());
+    QVERIFY(find<QAction>("mnServiceCountDown")->isChecked());
+    QVERIFY(!find<QAction>("mnServiceHourvane")->isChecked());
+    QVERIFY(!find<QAction>("mnServiceHourvane")->isCheckable());
     w->SelectService(3); // no such service: nothing changes
-    QVERIFY(w->pFormCountDown->isVisible());
-    QVERIFY(w->mnServiceCountDown->isChecked());
-    w->mnServiceHourvane->trigger();
-    QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Hourvane"));
-    QVERIFY(w->pFormHourvane->isVisible());
-    QVERIFY(w->mnServiceHourvane->isChecked());
-    QVERIFY(!w->mnServiceCountDown->isChecked());
+    QVERIFY(countDownPanel()->isVisible());
+    QVERIFY(find<QAction>("mnServiceCountDown")->isChecked());
+    find<QAction>("mnServiceHourvane")->trigger();
+    QCOMPARE(find<QLabel>("lServiceCaption")->text(), QStringLiteral("Hourvane"));
+    QVERIFY(work()->isVisible());
+    QVERIFY(find<QAction>("mnServiceHourvane")->isChecked());
+    QVERIFY(!find<QAction>("mnServiceCountDown")->isChecked());
 
-    w->btSelectService->click();
-    QTRY_VERIFY(w->popSelectService->isVisible());
-    QCOMPARE(w->popSelectService->pos(), w->pos() + QPoint(1, 17));
-    w->popSelectService->close();
+    find<QToolButton>("btSelectService")->click();
+    QTRY_VERIFY(find<QMenu>("popSelectService")->isVisible());
+    QCOMPARE(find<QMenu>("popSelectService")->pos(), w->pos() + QPoint(1, 17));
+    find<QMenu>("popSelectService")->close();
 }
 
 void TestMainFrame::serviceSwitchKeepsCounting()
 {
     startUp();
-    w->btStartClick();
+    work()->btStartClick();
     w->mnServiceCountDownClick();
     for (int i = 0; i < 10; ++i) {
         clock->advanceMs(500);
         w->TimerHourvaneTimer();
     }
-    QVERIFY(w->counter().WorkRunning());
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
     QVERIFY(tray.animated);
-    QCOMPARE(w->StatusBar1->panelText(1), QStringLiteral("00:00:05"));
+    QCOMPARE(find<TStatusBar>("StatusBar1")->panelText(1), QStringLiteral("00:00:05"));
 }
 
 void TestMainFrame::hideAndRestore()
 {
     startUp();
     w->move(200, 150);
-    QCOMPARE(w->popMainMenu->defaultAction(), w->mnHide);
-    w->btMinimize->click();
+    QCOMPARE(find<QMenu>("popMainMenu")->defaultAction(), find<QAction>("mnHide"));
+    find<QToolButton>("btMinimize")->click();
     QVERIFY(!w->isVisible());
-    QCOMPARE(w->popMainMenu->defaultAction(), w->mnRestore);
+    QCOMPARE(find<QMenu>("popMainMenu")->defaultAction(), find<QAction>("mnRestore"));
     QCOMPARE(option(QStringLiteral("NormPos")), QStringLiteral("200,150,332,228"));
     // Somewhere else meanwhile: the showing brings back the stored place.
     w->move(10, 10);
     tray.onActivate();
     QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), QPoint(200, 150));
-    QCOMPARE(w->popMainMenu->defaultAction(), w->mnHide);
+    QCOMPARE(find<QMenu>("popMainMenu")->defaultAction(), find<QAction>("mnHide"));
     tray.onActivate();
     QVERIFY(!w->isVisible());
-    QCOMPARE(w->popMainMenu->defaultAction(), w->mnRestore);
-    w->mnRestore->trigger();
+    QCOMPARE(find<QMenu>("popMainMenu")->defaultAction(), find<QAction>("mnRestore"));
+    find<QAction>("mnRestore")->trigger();
     QVERIFY(w->isVisible());
     QVERIFY(errors.isEmpty());
 }
@@ -465,7 +498,7 @@ void TestMainFrame::hideWithoutTray()
     // No tray to come back from: the window only goes to the taskbar.
     QVERIFY(w->isVisible());
     QVERIFY(w->isMinimized());
-    QCOMPARE(w->popMainMenu->defaultAction(), w->mnRestore);
+    QCOMPARE(find<QMenu>("popMainMenu")->defaultAction(), find<QAction>("mnRestore"));
     w->mnRestoreClick();
     QVERIFY(!w->isMinimized());
     QVERIFY(w->isVisible());
@@ -477,35 +510,35 @@ void TestMainFrame::restoreBringsStoredCheckMarks()
     w->mnHideClick();
     w->SelectService(2);
     w->mnRestoreClick();
-    QVERIFY(w->mnServiceHourvane->isChecked());
-    QVERIFY(!w->mnServiceCountDown->isChecked());
-    QVERIFY(w->pFormCountDown->isVisible()); // the panel shown stays
+    QVERIFY(find<QAction>("mnServiceHourvane")->isChecked());
+    QVERIFY(!find<QAction>("mnServiceCountDown")->isChecked());
+    QVERIFY(countDownPanel()->isVisible()); // the panel shown stays
 }
 
 void TestMainFrame::trayMenuStates()
 {
     startUp();
-    QVERIFY(w->mnStart->isEnabled());
-    QVERIFY(!w->mnStop->isEnabled());
-    QVERIFY(w->mnStatistic->isEnabled());
-    QVERIFY(w->mnOptions->isEnabled());
-    w->mnStart->trigger();
-    QVERIFY(w->counter().WorkRunning());
-    QVERIFY(!w->mnStart->isEnabled());
-    QVERIFY(w->mnStop->isEnabled());
-    w->mnStop->trigger();
-    QVERIFY(!w->counter().WorkRunning());
-    QVERIFY(w->mnStart->isEnabled());
-    w->edUser->setText(QString());
-    QVERIFY(!w->mnStart->isEnabled());
+    QVERIFY(find<QAction>("mnStart")->isEnabled());
+    QVERIFY(!find<QAction>("mnStop")->isEnabled());
+    QVERIFY(find<QAction>("mnStatistic")->isEnabled());
+    QVERIFY(find<QAction>("mnOptions")->isEnabled());
+    find<QAction>("mnStart")->trigger();
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
+    QVERIFY(!find<QAction>("mnStart")->isEnabled());
+    QVERIFY(find<QAction>("mnStop")->isEnabled());
+    find<QAction>("mnStop")->trigger();
+    QVERIFY(!find<QPushButton>("btStop")->isEnabled());
+    QVERIFY(find<QAction>("mnStart")->isEnabled());
+    find<TCatEdit97>("edUser")->setText(QString());
+    QVERIFY(!find<QAction>("mnStart")->isEnabled());
 }
 
 void TestMainFrame::trayContextMenu()
 {
     startUp();
     tray.onContextMenu();
-    QTRY_VERIFY(w->popMainMenu->isVisible());
-    w->popMainMenu->close();
+    QTRY_VERIFY(find<QMenu>("popMainMenu")->isVisible());
+    find<QMenu>("popMainMenu")->close();
 }
 
 void TestMainFrame::trayTip_data()
@@ -528,8 +561,8 @@ void TestMainFrame::trayTip()
     QFETCH(QString, expected);
     startUp();
     QCOMPARE(tray.tip, QString()); // empty until counting sets it
-    w->edUser->setText(user);
-    w->btStartClick();
+    find<TCatEdit97>("edUser")->setText(user);
+    work()->btStartClick();
     clock->advanceMs(1000);
     w->TimerHourvaneTimer();
     w->TimerHourvaneTimer();
@@ -540,12 +573,12 @@ void TestMainFrame::animationStartsAtEachStart()
 {
     startUp();
     QVERIFY(!tray.animated);
-    w->btStartClick();
+    work()->btStartClick();
     QVERIFY(tray.animated);
     QCOMPARE(tray.animationStarts, 1);
-    w->btStopClick();
+    work()->btStopClick();
     QVERIFY(!tray.animated);
-    w->btStartClick();
+    work()->btStartClick();
     QCOMPARE(tray.animationStarts, 2);
 }
 
@@ -553,13 +586,13 @@ void TestMainFrame::animationStartsAtEachStart()
 void TestMainFrame::animationFirstFrameLastsATick()
 {
     startUp();
-    w->TimerHourvane->start();
-    QTRY_VERIFY(w->TimerHourvane->remainingTime() < 150);
-    w->btStartClick();
+    find<QTimer>("TimerHourvane")->start();
+    QTRY_VERIFY(find<QTimer>("TimerHourvane")->remainingTime() < 150);
+    work()->btStartClick();
     QVERIFY(tray.animated);
-    QVERIFY2(w->TimerHourvane->remainingTime() > 400,
-        qPrintable(QString::number(w->TimerHourvane->remainingTime())));
-    w->TimerHourvane->stop();
+    QVERIFY2(find<QTimer>("TimerHourvane")->remainingTime() > 400,
+        qPrintable(QString::number(find<QTimer>("TimerHourvane")->remainingTime())));
+    find<QTimer>("TimerHourvane")->stop();
 }
 
 // The frames step on the half-second tick, while counting or while a count-down runs, and
@@ -569,17 +602,17 @@ void TestMainFrame::animationStepsOnTheTick()
     startUp();
     w->TimerHourvaneTimer();
     QCOMPARE(tray.frameSteps, 0);
-    w->btStartClick();
+    work()->btStartClick();
     for (int i = 0; i < 3; ++i) {
         clock->advanceMs(500);
         w->TimerHourvaneTimer();
     }
     QCOMPARE(tray.frameSteps, 3);
-    w->btStopClick();
+    work()->btStopClick();
     w->TimerHourvaneTimer();
     QCOMPARE(tray.frameSteps, 3);
-    w->edTimeCountDown->setText(QStringLiteral("5"));
-    w->btCountDownStartClick();
+    find<TCatEdit97>("edTimeCountDown")->setText(QStringLiteral("5"));
+    countDownPanel()->btCountDownStartClick();
     w->TimerHourvaneTimer();
     QCOMPARE(tray.frameSteps, 4);
 }
@@ -589,12 +622,12 @@ void TestMainFrame::animationStepsOnTheTick()
 void TestMainFrame::tickSetsOnlyWhatChanged()
 {
     startUp();
-    w->edUser->setText(QStringLiteral("Ann"));
-    w->btStartClick();
+    find<TCatEdit97>("edUser")->setText(QStringLiteral("Ann"));
+    work()->btStartClick();
     clock->advanceMs(1000);
     w->TimerHourvaneTimer();
     w->TimerHourvaneTimer();
-    const QString shown = w->StatusBar1->panelText(1);
+    const QString shown = find<TStatusBar>("StatusBar1")->panelText(1);
     const QString tip = tray.tip;
     QVERIFY(!tip.isEmpty());
     QCoreApplication::processEvents();
@@ -624,14 +657,14 @@ void TestMainFrame::tickSetsOnlyWhatChanged()
         w->TimerHourvaneTimer();
         QCoreApplication::processEvents();
     }
-    QVERIFY(w->StatusBar1->panelText(1) != shown);
+    QVERIFY(find<TStatusBar>("StatusBar1")->panelText(1) != shown);
     QCOMPARE(count.paints, 0);
 
     // A count-down's tick at the same moment leaves its tip alone too.
-    w->edTimeCountDown->setText(QStringLiteral("5"));
-    w->btCountDownStartClick();
-    w->TimerCountDownTimer();
-    w->TimerCountDownTimer();
+    find<TCatEdit97>("edTimeCountDown")->setText(QStringLiteral("5"));
+    countDownPanel()->btCountDownStartClick();
+    countDownPanel()->TimerCountDownTimer();
+    countDownPanel()->TimerCountDownTimer();
     QCOMPARE(tray.tipResets, 0);
     QCOMPARE(count.paints, 0);
 }
@@ -649,12 +682,13 @@ void TestMainFrame::trayStartFromCountDown()
     startUp();
     options->cbAutoHide->setChecked(autoHide);
     w->mnServiceCountDownClick();
-    w->mnStart->trigger();
-    QVERIFY(w->counter().WorkRunning());
-    QCOMPARE(w->lServiceCaption->text(), QStringLiteral("Hourvane"));
-    QVERIFY(w->pFormHourvane->isVisibleTo(w.get()));
+    find<QAction>("mnStart")->trigger();
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
+    QCOMPARE(find<QLabel>("lServiceCaption")->text(), QStringLiteral("Hourvane"));
+    QVERIFY(work()->isVisibleTo(w.get()));
     QCOMPARE(w->isVisible(), !autoHide);
-    QCOMPARE(w->popMainMenu->defaultAction(), autoHide ? w->mnRestore : w->mnHide);
+    QCOMPARE(find<QMenu>("popMainMenu")->defaultAction(),
+        autoHide ? find<QAction>("mnRestore") : find<QAction>("mnHide"));
 }
 
 void TestMainFrame::closeSavesAndEnds()
@@ -663,7 +697,7 @@ void TestMainFrame::closeSavesAndEnds()
     w->move(50, 60);
     w->mnServiceCountDownClick();
     QSignalSpy closed(w.get(), &TformHourvane::mainWindowClosed);
-    w->mnClose->trigger();
+    find<QAction>("mnClose")->trigger();
     QCOMPARE(closed.count(), 1);
     QVERIFY(!w->isVisible());
     QCOMPARE(option(QStringLiteral("NormPos")), QStringLiteral("50,60,182,138"));
@@ -686,8 +720,6 @@ void TestMainFrame::dialogsLeaveTheTrayUsable()
     // An application-modal dialog also blocks the tray icon's window (a window of its own
     // without a parent, as this stand-in): the dialogs are modal to the main window instead.
     QFETCH(QString, dialog);
-    TformInputStrings picker;
-    formInputStrings = &picker;
     startUp();
     QWidget trayWindow;
     trayWindow.show();
@@ -712,16 +744,15 @@ void TestMainFrame::dialogsLeaveTheTrayUsable()
     });
     look.start(0);
     if (dialog == QLatin1String("Options")) {
-        w->btOptionsClick();
+        work()->btOptionsClick();
     } else if (dialog == QLatin1String("picker")) {
-        w->imSelectUserClick();
+        work()->imSelectUserClick();
     } else if (dialog == QLatin1String("statistics")) {
-        w->btStatisticClick();
+        work()->btStatisticClick();
     } else {
         setErrorBoxHandler({});
         showErrorBox(QStringLiteral("Cannot create file x"));
     }
-    formInputStrings = nullptr;
     QVERIFY(ran);
     QCOMPARE(modality, Qt::WindowModal);
     QVERIFY(mainBlocked);
@@ -749,13 +780,13 @@ void TestMainFrame::statisticFromTrayWhileOpen()
     connect(&open, &QTimer::timeout, this, [&] {
         first = formStatistic;
         closeSecond.start(0);
-        w->mnStatistic->trigger(); // from the tray while it is open
+        find<QAction>("mnStatistic")->trigger(); // from the tray while it is open
         during = formStatistic;
         if (first)
             first->close();
     });
     open.start(0);
-    w->mnStatistic->trigger();
+    find<QAction>("mnStatistic")->trigger();
     QVERIFY(first);
     QVERIFY(!second);
     QCOMPARE(during, first);
@@ -766,13 +797,12 @@ void TestMainFrame::trayStartWhilePickerOpen()
 {
     // Start from the tray while the user picker is open: the name picked afterwards would
     // take a new counting base and drop the running count, so the pick is left out.
-    TformInputStrings picker;
-    formInputStrings = &picker;
     startUp();
+    TformInputStrings& picker = *w->forms().picker();
     QTimer answer;
     answer.setSingleShot(true);
     connect(&answer, &QTimer::timeout, this, [&] {
-        w->mnStart->trigger();
+        find<QAction>("mnStart")->trigger();
         picker.edUser->setText(QStringLiteral("someone"));
         picker.edUser->setFocus();
         picker.btOkClick();
@@ -780,11 +810,10 @@ void TestMainFrame::trayStartWhilePickerOpen()
             picker.reject();
     });
     answer.start(0);
-    w->imSelectUserClick();
-    formInputStrings = nullptr;
-    QVERIFY(w->counter().WorkRunning());
-    QCOMPARE(w->edUser->text(), QStringLiteral("tester"));
-    QVERIFY(!w->counter().slUsers.contains(QStringLiteral("someone")));
+    work()->imSelectUserClick();
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), QStringLiteral("tester"));
+    QVERIFY(!work()->counter().slUsers.contains(QStringLiteral("someone")));
 }
 
 #include "tst_main_frame.moc"

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void startWaitsForFirstActivation();
     void statusOfEachState();
     void changesAreAnnounced();
+    void idlePauseIsAPause();
 
 private:
     void startUp()
@@ -40,7 +41,7 @@ private:
         MainWindowFixture::startUp();
     }
     static QString key(const QString& user) { return hv::dayKey(user, hv::fromDate(Day1)); }
-    bool counting() const { return w->counter().WorkRunning(); }
+    bool counting() const { return work()->counter().WorkRunning(); }
     void tick(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -108,10 +109,10 @@ void TestMainControl::start()
     }
     const QString got = refusal([&] { control->start(request); });
     QVERIFY2(error.isEmpty() ? got.isEmpty() : got.startsWith(error), qPrintable(got));
-    QCOMPARE(w->edUser->text(), field);
+    QCOMPARE(find<TCatEdit97>("edUser")->text(), field);
     QCOMPARE(counting(), countingAfter);
     // The window shows what the counter does, as after its own buttons.
-    QCOMPARE(w->btStop->isEnabled(), countingAfter);
+    QCOMPARE(find<QPushButton>("btStop")->isEnabled(), countingAfter);
     QVERIFY(errors.isEmpty()); // the caller gets the refusal, not a box
 }
 
@@ -125,7 +126,7 @@ void TestMainControl::startWaitsForFirstActivation()
     QVERIFY(!counting());
     MainWindowFixture::startUp();
     QTRY_VERIFY(counting());
-    QCOMPARE(w->counter().user(), QStringLiteral("bob"));
+    QCOMPARE(work()->counter().user(), QStringLiteral("bob"));
 }
 
 void TestMainControl::statusOfEachState()
@@ -171,7 +172,7 @@ void TestMainControl::statusOfEachState()
     saver.running = false;
     tick(4);
     QCOMPARE(control->status().state, WorkControl::State::Stopped);
-    QVERIFY(w->btStart->isEnabled());
+    QVERIFY(find<QPushButton>("btStart")->isEnabled());
 }
 
 void TestMainControl::changesAreAnnounced()
@@ -194,6 +195,38 @@ void TestMainControl::changesAreAnnounced()
     control->stop();
     QVERIFY(seen.size() > before);
     QCOMPARE(seen.last(), WorkControl::State::Stopped);
+}
+
+// A minute without input pauses counting: scripts and panels see a pause, announced.
+void TestMainControl::idlePauseIsAPause()
+{
+    setOption(QStringLiteral("cbPauseIdle_Checked"), QStringLiteral("True"));
+    setOption(QStringLiteral("edPauseIdle_Value"), QStringLiteral("1"));
+    startUp();
+    FakeIdleProbe idle(clock.get());
+    idle.input();
+    work()->counter().setIdleProbe(&idle);
+    QList<WorkControl::State> seen;
+    control->onStatusChanged = [&] { seen.append(control->status().state); };
+    control->start(QString());
+    tick(20);
+    idle.input();
+    tick(120);
+    QCOMPARE(control->status().state, WorkControl::State::Paused);
+    QCOMPARE(control->status().todaySeconds, qint64(10));
+    QCOMPARE(seen.last(), WorkControl::State::Paused);
+    idle.input();
+    tick(1);
+    QCOMPARE(control->status().state, WorkControl::State::Counting);
+    QCOMPARE(seen.last(), WorkControl::State::Counting);
+    // A Stop from outside during the pause ends it: input no longer starts counting.
+    tick(120);
+    QCOMPARE(control->status().state, WorkControl::State::Paused);
+    control->stop();
+    QCOMPARE(control->status().state, WorkControl::State::Stopped);
+    idle.input();
+    tick(2);
+    QVERIFY(!counting());
 }
 
 QTEST_MAIN(TestMainControl)

@@ -9,15 +9,18 @@
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -83,7 +86,7 @@ QWidget* allControls(TformOptions& d, int i)
         d.edSaveTime, d.cbRemindEvery, d.edRemindEvery, d.edRemindEveryMessage,
         d.edRemindEverySound, d.cbRemindDone, d.edRemindDone, d.cbRemindDoneAgain,
         d.edRemindDoneAgain, d.edRemindDoneMessage, d.edRemindDoneSound, d.btPlay, d.btStop,
-        d.btPlay1, d.btStop1 };
+        d.btPlay1, d.btStop1, d.cbPauseIdle, d.edPauseIdle, d.cbHoldInFullScreen };
     return i < int(std::size(all)) ? all[i] : nullptr;
 }
 
@@ -202,11 +205,20 @@ private Q_SLOTS:
             "cbRemindDone", "cbRemindDone" } << QStringList {};
         QTest::newRow("both off") << QStringList { "cbRemindEvery", "cbRemindDone" }
                                   << breakFields + limitFields;
+        QTest::newRow("idle pause on")
+            << QStringList { "cbPauseIdle" } << QStringList { "edRemindDoneAgain" };
+        QTest::newRow("idle pause on and off")
+            << QStringList { "cbPauseIdle", "cbPauseIdle" } << QStringList { "edRemindDoneAgain" };
+        QTest::newRow("hold on") << QStringList { "cbHoldInFullScreen" }
+                                 << QStringList { "edRemindDoneAgain" };
     }
     void enablingRules()
     {
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, disabled);
+        // The idle minutes follow their check box, which is off by default.
+        if (clicks.count(QStringLiteral("cbPauseIdle")) % 2 == 0)
+            disabled << QStringLiteral("edPauseIdle");
         Fixture fx;
         TformOptions dlg(fx.services(), *fx.storage, *fx.player);
         for (const QString& name : clicks)
@@ -440,6 +452,51 @@ private Q_SLOTS:
         QCOMPARE(dlg.edSaveTime->value(), 12);
     }
 
+    // The idle pause and the full-screen hold: edited into the options at once, stored by
+    // Apply, kept unstored by Cancel, shown again from the store after a restart.
+    void idleAndFullScreenOptionsStore()
+    {
+        Fixture fx;
+        {
+            TformOptions dlg(fx.services(), *fx.storage, *fx.player);
+            QCOMPARE(dlg.edPauseIdle->value(), 5);
+            QCOMPARE(dlg.edPauseIdle->minimum(), 1);
+            QCOMPARE(dlg.edPauseIdle->maximum(), 600);
+            QVERIFY(!dlg.cbPauseIdle->isChecked());
+            QVERIFY(!dlg.cbHoldInFullScreen->isChecked());
+            whileOpen(dlg, [&] {
+                dlg.cbPauseIdle->click();
+                typeInto(dlg.edPauseIdle, QStringLiteral("12"));
+                QVERIFY(fx.options.value(Option::cbPauseIdle));
+                QCOMPARE(fx.options.value(Option::edPauseIdle), 12);
+                dlg.ListView->setCurrentRow(1);
+                dlg.cbHoldInFullScreen->click();
+                QVERIFY(fx.options.value(Option::cbHoldInFullScreen));
+                QVERIFY(dlg.btApply->isEnabled());
+                dlg.btApply->click();
+                QVERIFY(!dlg.btApply->isEnabled());
+                // Changed after Apply, then cancelled: in effect, not stored.
+                dlg.ListView->setCurrentRow(0);
+                typeInto(dlg.edPauseIdle, QStringLiteral("700"));
+                QCOMPARE(fx.options.value(Option::edPauseIdle), 600);
+                dlg.Button2->click();
+            });
+            QCOMPARE(fx.options.value(Option::edPauseIdle), 600);
+        }
+        const auto& section = fx.store.sections.value(Settings::sectionOptions);
+        QCOMPARE(section.value(QStringLiteral("cbPauseIdle_Checked")), QStringLiteral("True"));
+        QCOMPARE(section.value(QStringLiteral("edPauseIdle_Value")), QStringLiteral("12"));
+        QCOMPARE(
+            section.value(QStringLiteral("cbHoldInFullScreen_Checked")), QStringLiteral("True"));
+        // The next run restores what was stored.
+        Options restored;
+        OptionsStorage storage(restored, fx.services());
+        storage.RestoreStorage();
+        QVERIFY(restored.value(Option::cbPauseIdle));
+        QCOMPARE(restored.value(Option::edPauseIdle), 12);
+        QVERIFY(restored.value(Option::cbHoldInFullScreen));
+    }
+
     void enterPressesOkEscapeCancels()
     {
         Fixture fx;
@@ -645,6 +702,24 @@ private Q_SLOTS:
         edit.browse();
         QCOMPARE(gotName, QString(startName).replace(QStringLiteral("%1"), folder));
         QCOMPARE(gotDir, QString(startDir).replace(QStringLiteral("%1"), folder));
+    }
+
+    void browseDialogTakesOnlyExistingFiles()
+    {
+        TFilenameEdit edit;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                mode = dialog->fileMode();
+                dialog->reject();
+            }
+        });
+        edit.browse();
+        QVERIFY(asked);
+        QCOMPARE(mode, QFileDialog::ExistingFile);
+        QCOMPARE(edit.text(), QString());
     }
 
     void hintsGoToTheStatusLine()

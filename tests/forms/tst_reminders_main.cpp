@@ -37,6 +37,9 @@ private Q_SLOTS:
     void messageOrSoundAlone();
     void heldWhileOptionsHaveUnappliedChanges();
     void unplayableSoundSkipsThePopup();
+    void heldWhileAnotherProgramIsFullScreen_data();
+    void heldWhileAnotherProgramIsFullScreen();
+    void heldRemindersComeAsOne();
 
 private:
     // Starts the program for "tester" with a stored day total and starts counting.
@@ -46,10 +49,10 @@ private:
     {
         for (int i = 0; i < count; ++i) {
             clock->advanceMs(500);
-            QVERIFY(QMetaObject::invokeMethod(w->TimerHourvane, "timeout"));
+            QVERIFY(QMetaObject::invokeMethod(find<QTimer>("TimerHourvane"), "timeout"));
         }
     }
-    QString elapsed() const { return hv::timeText(w->counter().RunningTotal()); }
+    QString elapsed() const { return hv::timeText(work()->counter().RunningTotal()); }
     QString sound(const QString& name)
     {
         const QString path = dir->filePath(name);
@@ -59,6 +62,7 @@ private:
     }
 
     FakeSoundPlayer player;
+    FakeFullScreenWatch watch;
 };
 
 void TestRemindersMain::init()
@@ -66,6 +70,8 @@ void TestRemindersMain::init()
     setUpFixture();
     player = FakeSoundPlayer();
     services.sound = &player;
+    watch = FakeFullScreenWatch();
+    services.fullScreen = &watch;
 }
 
 void TestRemindersMain::cleanup() { tearDownFixture(); }
@@ -77,8 +83,8 @@ void TestRemindersMain::startCounting(const QString& storedTotal)
     create(QDateTime(Day, QTime(10, 0)));
     createPopup();
     startUp();
-    w->btStartClick();
-    QVERIFY(w->counter().WorkRunning());
+    work()->btStartClick();
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
     QCOMPARE(elapsed(), storedTotal);
 }
 
@@ -187,7 +193,7 @@ void TestRemindersMain::unplayableSoundSkipsThePopup()
     QVERIFY(errors.isEmpty());
     QVERIFY(!popup->isVisible());
     QCOMPARE(saver.calls, probes + 1);
-    QVERIFY(w->counter().WorkRunning());
+    QVERIFY(find<QPushButton>("btStop")->isEnabled());
     tick(2);
     QCOMPARE(elapsed(), QStringLiteral("00:30:01"));
     // The next reminder fails the same way while the box is open: still one box.
@@ -199,6 +205,73 @@ void TestRemindersMain::unplayableSoundSkipsThePopup()
     errorBoxes().constFirst()->close();
     tick(120); // 0:32:00
     QCOMPARE(errorBoxTexts(), noiseBox);
+}
+
+void TestRemindersMain::heldWhileAnotherProgramIsFullScreen_data()
+{
+    QTest::addColumn<bool>("hold");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("held while full screen") << true << true << true;
+    QTest::newRow("option off") << false << true << false;
+    QTest::newRow("no full-screen window") << true << false << false;
+}
+
+void TestRemindersMain::heldWhileAnotherProgramIsFullScreen()
+{
+    QFETCH(bool, hold);
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, held);
+    const QString breakSound = sound(QStringLiteral("break.wav"));
+    setOption(QStringLiteral("edRemindEverySound_Text"), breakSound);
+    setOption(QStringLiteral("cbHoldInFullScreen_Checked"), hold ? "True" : "False");
+    watch.fullScreen = fullScreen;
+    startCounting(QStringLiteral("00:29:59"));
+    tick(2); // 0:30:00
+    QCOMPARE(popup->isVisible(), !held);
+    QCOMPARE(player.played.size(), held ? 0 : 1);
+    tick(60);
+    QCOMPARE(popup->isVisible(), !held);
+    // The full-screen window leaves: the held reminder comes at the next tick.
+    watch.fullScreen = false;
+    tick();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->lMessage->text(), QStringLiteral("Take a break for 5 minutes"));
+    QCOMPARE(player.played, QStringList { breakSound });
+    // Nothing waits any more: the desktop is not asked on the ticks between reminders.
+    const int asked = watch.calls;
+    tick(20);
+    QCOMPARE(watch.calls, asked);
+    QVERIFY(errors.isEmpty());
+}
+
+// Two reminders due behind one full-screen window: one popup with the latest, also when
+// counting stopped meanwhile.
+void TestRemindersMain::heldRemindersComeAsOne()
+{
+    const QString breakSound = sound(QStringLiteral("break.wav"));
+    const QString limitSound = sound(QStringLiteral("limit.wav"));
+    setOption(QStringLiteral("edRemindEverySound_Text"), breakSound);
+    setOption(QStringLiteral("edRemindDoneSound_Text"), limitSound);
+    setOption(QStringLiteral("edRemindEvery_Value"), QStringLiteral("1"));
+    setOption(QStringLiteral("edRemindDone_Value"), QStringLiteral("1"));
+    setOption(QStringLiteral("cbHoldInFullScreen_Checked"), QStringLiteral("True"));
+    watch.fullScreen = true;
+    startCounting(QStringLiteral("00:58:59"));
+    tick(2); // 0:59:00: the break
+    QCOMPARE(work()->reminderHold().held(), Reminder::Break);
+    tick(120); // 1:00:00: the daily limit
+    QCOMPARE(work()->reminderHold().held(), Reminder::DailyLimit);
+    work()->btStopClick();
+    tick(10);
+    QVERIFY(!popup->isVisible());
+    watch.fullScreen = false;
+    tick();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(
+        popup->lMessage->text(), QStringLiteral("You have worked enough. Take a rest for today"));
+    QCOMPARE(player.played, QStringList { limitSound });
+    QVERIFY(errors.isEmpty());
 }
 
 QTEST_MAIN(TestRemindersMain)

@@ -6,6 +6,8 @@
 #include "forms/main.h"
 #include "forms/spinedit.h"
 #include "forms/statistic.h"
+#include "forms/workingtimepanel.h"
+#include "tests/forms/findwidget.h"
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
 
@@ -568,12 +570,13 @@ void TestStatistic::openingFromMainWindow()
     m_log.clear();
 
     TformHourvane mainWindow(services);
-    mainWindow.counter().OpenLog(dir.filePath(QStringLiteral("hourvane.txt")));
-    mainWindow.edUser->setText(QStringLiteral("ann"));
+    WorkingTimePanel& work = mainWindow.workingTime();
+    work.counter().OpenLog(dir.filePath(QStringLiteral("hourvane.txt")));
+    findWidget<TCatEdit97>(&mainWindow, "edUser")->setText(QStringLiteral("ann"));
     // Counting runs with two hours so far today.
     mainWindow.options().setValue(Option::cbAutoHide, false);
-    mainWindow.btStartClick();
-    QVERIFY(mainWindow.counter().WorkRunning());
+    work.btStartClick();
+    QVERIFY(findWidget<QPushButton>(&mainWindow, "btStop")->isEnabled());
 
     bool shown = false;
     QString user, period, total, valueAtOpening, valueAfterSave;
@@ -588,11 +591,11 @@ void TestStatistic::openingFromMainWindow()
         valueAtOpening = form->calendarCell(todayColumn, todayRow).value;
         // Half an hour later the main window saves; the open calendar shows it at once.
         m_clock.advanceMs(30 * 60 * 1000);
-        mainWindow.SaveWorkingTime(true);
+        work.SaveWorkingTime(true);
         valueAfterSave = form->calendarCell(todayColumn, todayRow).value;
         form->btClose->click();
     });
-    mainWindow.btStatisticClick();
+    work.btStatisticClick();
 
     QVERIFY(shown);
     QCOMPARE(formStatistic, nullptr);

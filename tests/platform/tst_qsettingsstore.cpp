@@ -31,30 +31,33 @@ struct Values
             switch (d.type) {
             case SettingType::Boolean:
                 bools[p] = d.boolDefault;
-                storage.bindBool(
-                    p, [this, p] { return bools[p]; }, [this, p](bool v) { bools[p] = v; });
+                storage.bind(
+                    SettingKey<bool> { d.index }, [this, p] { return bools[p]; },
+                    [this, p](bool v) { bools[p] = v; });
                 break;
             case SettingType::Spin:
                 spins[p] = d.spinDefault;
-                storage.bindSpin(
-                    p, [this, p] { return spins[p]; }, [this, p](int v) { spins[p] = v; });
+                storage.bind(
+                    SettingKey<int> { d.index }, [this, p] { return spins[p]; },
+                    [this, p](int v) { spins[p] = v; });
                 break;
             case SettingType::Text:
                 texts[p] = d.textDefault;
-                storage.bindText(
-                    p, [this, p] { return texts[p]; },
+                storage.bind(
+                    SettingKey<QString> { d.index }, [this, p] { return texts[p]; },
                     [this, p](const QString& v) { texts[p] = v; });
                 break;
             case SettingType::Font:
                 fonts[p] = d.fontDefault;
-                storage.bindFont(
-                    p, [this, p] { return fonts[p]; },
+                storage.bind(
+                    SettingKey<FontValue> { d.index }, [this, p] { return fonts[p]; },
                     [this, p](const FontValue& v) { fonts[p] = v; });
                 break;
             case SettingType::StringList:
                 hasList = true;
-                storage.bindStringList(
-                    p, [this] { return list; }, [this](const QStringList& v) { list = v; });
+                storage.bind(
+                    SettingKey<QStringList> { d.index }, [this] { return list; },
+                    [this](const QStringList& v) { list = v; });
                 break;
             }
         }
@@ -212,6 +215,215 @@ private Q_SLOTS:
         QCOMPARE(QSettingsStore(file).value("Options", "v"), value);
     }
 
+    // Files as QSettings writes them and as people edit them: every string value, section and
+    // missing key reads as QSettings reads it.
+    void readsAsQSettings_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("plain") << QByteArray("[Options]\na=1\nb=two words\n");
+        QTest::newRow("comments") << QByteArray(
+            "; head\n[Options]\n;a=0\na=1 ; note\nb=\"x;y\" ; note\n# c=3\n  ; d=4\n");
+        QTest::newRow("CRLF and CR") << QByteArray("[Options]\r\na=1\r\n\r\nb=2\rc=3\r\n");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[Options]\na=1\n");
+        QTest::newRow("blanks") << QByteArray(
+            "  [ Options ]  \n  a  =   b c   \n\tt\t=\tx\t\nq= \"  in  \"  \n");
+        QTest::newRow("empty values") << QByteArray("[Options]\na=\nb=\"\"\nc= \nd=\"\" \n");
+        QTest::newRow("quotes") << QByteArray(
+            "[Options]\na=\"x, y\"\nb=say \\\"hi\\\"\nc=\"a\"b\nd=x\"=\"y\ne=\"a;b=c\"\n");
+        QTest::newRow("quoted line break") << QByteArray("[Options]\na=\"one\ntwo\"\nb=2\n");
+        QTest::newRow("continued line") << QByteArray("[Options]\na=one\\\ntwo\nb=x\\\r\ny\nc=3\n");
+        QTest::newRow("escapes") << QByteArray("[Options]\na=\\x41\\101\\t\\q\\?\\'\\\\z\n"
+                                               "b=\\x263a!\nc=\\0\\x\nd=tail\\\n");
+        QTest::newRow("utf-8") << QByteArray(
+            "[Options]\na=K\xc3\xa4se \xe6\x97\xa5\nb=\"\xf0\x9f\x98\x80\"\n");
+        QTest::newRow("typed strings")
+            << QByteArray("[Options]\na=@@at\nb=@String(text)\nc=@Other(x)\nd=@\n");
+        QTest::newRow("duplicates")
+            << QByteArray("[Options]\na=1\na=2\n[Other]\nb=1\n[Options]\na=3\nc=4\n");
+        QTest::newRow("General sections")
+            << QByteArray("[General]\nx=1\n[%General]\ny=2\n[general]\nz=3\n[Options]\na=1\n");
+        QTest::newRow("escaped names")
+            << QByteArray("[My%20Section]\nsub\\key=1\n%U00E4=2\nkey%20with%20space=3\n%General=4\n"
+                          "%zz=5\nbad%=6\n[a\\b]\nc=7\n");
+        QTest::newRow("case") << QByteArray("[options]\na=1\n[Options]\nA=2\na=3\n");
+        QTest::newRow("no equals") << QByteArray("[Options]\njunk line\na=1\n[Broken\nb=2\n");
+        QTest::newRow("equals in key") << QByteArray("[Options]\n\"a=b\"=c\nx==y\n a b = c d \n");
+        QTest::newRow("keys before a section") << QByteArray("a=1\nb=2\n[Options]\nc=3\n");
+        QTest::newRow("empty section") << QByteArray("[Empty]\n[Options]\na=1\n[Last]\n");
+    }
+    void readsAsQSettings()
+    {
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        writeFile(file, text);
+        const QSettings settings(file, QSettings::IniFormat);
+        QSettingsStore store(file);
+        int compared = 0;
+        for (const QString& key : settings.allKeys()) {
+            const QVariant v = settings.value(key);
+            const qsizetype slash = key.indexOf(QLatin1Char('/'));
+            if (slash < 0 || v.typeId() != QMetaType::QString)
+                continue;
+            QCOMPARE(store.value(key.left(slash), key.mid(slash + 1)), v.toString());
+            ++compared;
+        }
+        QVERIFY(compared > 0);
+        const QStringList groups = settings.childGroups();
+        for (const QString& group : groups)
+            QVERIFY2(store.hasSection(group), qPrintable(group));
+        for (const char* absent : { "Empty", "Last", "None", "General", "options", "a/b" }) {
+            if (!groups.contains(QLatin1String(absent)))
+                QVERIFY2(!store.hasSection(QLatin1String(absent)), absent);
+        }
+        QVERIFY(!store.value("Options", "missing"));
+        QVERIFY(!store.value("None", "a"));
+    }
+
+    // Values QSettings reads as something other than a string: the text written in the file
+    // where it holds no quote or escape, the list as QSettings writes it, else QSettings' text.
+    void typedValues_data()
+    {
+        QTest::addColumn<QVariant>("written");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("number") << QVariant(42) << "42";
+        QTest::newRow("boolean") << QVariant(true) << "true";
+        QTest::newRow("double") << QVariant(2.5) << "2.5";
+        QTest::newRow("string list") << QVariant(QStringList { "a", "b, c", "" }) << "a, b, c, ";
+        QTest::newRow("plain list") << QVariant(QStringList { "a", "b" }) << "a, b";
+        QTest::newRow("byte array") << QVariant(QByteArray("bytes")) << "@ByteArray(bytes)";
+        QTest::newRow("date") << QVariant(QDate(2026, 12, 15)) << "2026-12-15";
+        QTest::newRow("point") << QVariant(QPoint(3, -4)) << "@Point(3 -4)";
+        QTest::newRow("invalid") << QVariant() << "@Invalid()";
+    }
+    void typedValues()
+    {
+        QFETCH(QVariant, written);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Hourvane.conf"));
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            settings.setValue("Options/v", written);
+        }
+        QCOMPARE(QSettingsStore(file).value("Options", "v"), expected);
+    }
+
+    // What the store writes into a file of its own is what QSettings writes, byte for byte,
+    // and keeps the values QSettings wrote before exactly as they were.
+    void writesAsQSettings_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        const QString tricky = QStringLiteral("a, b; c = \"d\" \\e");
+        QTest::newRow("empty") << "Options"
+                               << "v" << QString();
+        QTest::newRow("comma") << "Options"
+                               << "v"
+                               << "a,b";
+        QTest::newRow("quotes, backslashes") << "Options"
+                                             << "v" << tricky;
+        QTest::newRow("semicolon") << "Options"
+                                   << "v"
+                                   << "x;y";
+        QTest::newRow("outer blanks") << "Options"
+                                      << "v"
+                                      << "  both  ";
+        QTest::newRow("inner blanks") << "Options"
+                                      << "v"
+                                      << "a  b";
+        QTest::newRow("not ASCII") << "Options"
+                                   << "v" << QString::fromUtf8("K\xc3\xa4se \xf0\x9f\x98\x80");
+        QTest::newRow("controls") << "Options"
+                                  << "v"
+                                  << QString::fromUtf8("\x01"
+                                                       "1\t\n\r\x1f"
+                                                       "f\x7f");
+        QTest::newRow("NUL before a digit") << "Options"
+                                            << "v" << QString(QChar(0)) + "7";
+        QTest::newRow("at sign") << "Options"
+                                 << "v"
+                                 << "@Variant(x)";
+        QTest::newRow("number") << "Options"
+                                << "v"
+                                << "-12";
+        QTest::newRow("boolean") << "Options"
+                                 << "v"
+                                 << "True";
+        QTest::newRow("key with spaces and slash") << "Options"
+                                                   << "a key/sub" << tricky;
+        QTest::newRow("key not ASCII")
+            << "Options" << QString::fromUtf8("\xc3\xa4\xe2\x98\x95") << "1";
+        QTest::newRow("key named General") << "Options"
+                                           << "General"
+                                           << "1";
+        QTest::newRow("section with spaces") << "My Section"
+                                             << "v" << tricky;
+        QTest::newRow("section General") << "General"
+                                         << "v"
+                                         << "1";
+        QTest::newRow("dotted section") << "Options.slCountDownComment_Strings"
+                                        << "Count"
+                                        << "2";
+    }
+    void writesAsQSettings()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        const QString theirs = dir.filePath(QStringLiteral("theirs.conf"));
+        const QString ours = dir.filePath(QStringLiteral("ours.conf"));
+        const QString key = section + QLatin1Char('/') + name;
+        {
+            QSettings settings(theirs, QSettings::IniFormat);
+            settings.setValue(key, value);
+        }
+        {
+            QSettingsStore store(ours);
+            store.setValue(section, name, value);
+            store.flush();
+        }
+        QFile a(theirs);
+        QFile b(ours);
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+
+        // Into a file QSettings wrote with typed values, lists and strings of its own.
+        const QVariantMap before {
+            { "Options/list", QStringList { "x, y", "", "@z" } },
+            { "Options/bytes", QByteArray("\x01\xff") },
+            { "Options/date", QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC) },
+            { "Options/text", QStringLiteral(" \"q\";\\ ") },
+            { "Options/number", 7 },
+            { "Other/point", QPoint(1, 2) },
+        };
+        {
+            QSettings settings(ours, QSettings::IniFormat);
+            settings.clear();
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+        }
+        {
+            QSettingsStore store(ours);
+            store.setValue(section, name, value);
+            store.setValue("Options", "text", value);
+            store.flush();
+        }
+        const QSettings settings(ours, QSettings::IniFormat);
+        QCOMPARE(settings.value(key).toString(), value);
+        QCOMPARE(settings.value("Options/text").toString(), value);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (it.key() != QLatin1String("Options/text") && it.key() != key)
+                QCOMPARE(settings.value(it.key()), it.value());
+        }
+        QSettingsStore store(ours);
+        QCOMPARE(store.value(section, name), value);
+        QCOMPARE(store.value("Options", "text"), value);
+    }
+
     // A save changes its own lines only: comments, blank lines, other keys and their order
     // stay as they were.
     void otherLinesStay()
@@ -266,8 +478,8 @@ private Q_SLOTS:
         QSettingsStore store(file);
         FormStorage form(&store, "Options", false, false);
         QString message = settingDefaultText("edRemindEveryMessage.Text");
-        form.bindText(
-            "edRemindEveryMessage.Text", [&] { return message; },
+        form.bind(
+            Option::edRemindEveryMessage, [&] { return message; },
             [&](const QString& v) { message = v; });
         form.RestoreStorage();
         QCOMPARE(message, QStringLiteral("Stand up, stretch"));
@@ -398,6 +610,16 @@ private Q_SLOTS:
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), { "--save-forever", file });
             QVERIFY(child.waitForReadyRead(30000));
+            // The first copy finishes one save before it dies, so that later kills land on
+            // a file with settings in it however slow the disk is.
+            if (i == 0) {
+                QByteArray said = child.readAll();
+                QDeadlineTimer deadline(30000);
+                while (!said.contains("saved") && !deadline.hasExpired()
+                    && child.waitForReadyRead(int(deadline.remainingTime())))
+                    said += child.readAll();
+                QVERIFY(said.contains("saved"));
+            }
             QThread::usleep(random.bounded(0, 40000));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
@@ -420,8 +642,10 @@ private Q_SLOTS:
         const qint64 ms = took.elapsed();
         qputenv("TMPDIR", oldTemp);
 
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            (QStringList { "Hourvane.conf", "Hourvane.conf.notes.txt" }));
+        const QStringList left
+            = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(left == (QStringList { "Hourvane.conf", "Hourvane.conf.notes.txt" }),
+            qPrintable(left.join(' ')));
         QCOMPARE(tempDir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList { "Hourvane-xy12Z9" });
         QCOMPARE(QSettingsStore(file).value("Options", "after"), QStringLiteral("1"));
@@ -492,6 +716,10 @@ int saveForever(const QString& file)
         store.setValue(QStringLiteral("Options"), QStringLiteral("n"), QString::number(i));
         store.setValue(QStringLiteral("Options"), QStringLiteral("text"), text);
         store.flush();
+        if (i == 0) {
+            std::fputs("saved\n", stdout);
+            std::fflush(stdout);
+        }
     }
 }
 

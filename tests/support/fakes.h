@@ -51,6 +51,48 @@ public:
     int calls = 0;
 };
 
+// Input idleness on the fake clock: idle since the last input(); no answer while unknown.
+class FakeIdleProbe : public IdleProbe
+{
+public:
+    explicit FakeIdleProbe(const Clock* clock = nullptr)
+        : m_clock(clock)
+    {
+    }
+    void setClock(const Clock* clock) { m_clock = clock; }
+    std::optional<qint64> idleMs() override
+    {
+        if (!known || !m_clock)
+            return std::nullopt;
+        return m_clock->monotonicMs() - m_lastInput + m_asleep;
+    }
+    void input()
+    {
+        m_lastInput = m_clock ? m_clock->monotonicMs() : 0;
+        m_asleep = 0;
+    }
+    // The system slept: the idle counter ran on, the monotonic clock did not.
+    void sleep(qint64 ms) { m_asleep += ms; }
+    bool known = true;
+
+private:
+    const Clock* m_clock;
+    qint64 m_lastInput = 0;
+    qint64 m_asleep = 0;
+};
+
+class FakeFullScreenWatch : public FullScreenWatch
+{
+public:
+    bool otherWindowFullScreen() override
+    {
+        ++calls;
+        return fullScreen;
+    }
+    bool fullScreen = false;
+    int calls = 0;
+};
+
 class FakeSoundPlayer : public SoundPlayer
 {
 public:

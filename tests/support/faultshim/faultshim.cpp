@@ -100,15 +100,15 @@ HV_EXPORT void hv_fault_arm(
 // Armed from the environment before the program's main() runs.
 __attribute__((constructor)) void armFromEnvironment()
 {
-    const char* spec = std::getenv("HV_FAULT_ARM");
-    if (!spec)
+    const char* arming = std::getenv("HV_FAULT_ARM");
+    if (!arming)
         return;
     char call[16] = {};
     int nth = 0;
     int error = 0;
     int used = 0;
-    if (std::sscanf(spec, "%15[a-z]:%d:%d:%n", call, &nth, &error, &used) == 3 && used > 0)
-        hv_fault_arm(call, nth, error, spec + used, 0);
+    if (std::sscanf(arming, "%15[a-z]:%d:%d:%n", call, &nth, &error, &used) == 3 && used > 0)
+        hv_fault_arm(call, nth, error, arming + used, 0);
 }
 
 HV_EXPORT void hv_fault_disarm() { g_state.armed = false; }
