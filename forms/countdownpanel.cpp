@@ -11,6 +11,7 @@
 #include "forms/inputstrings.h"
 #include "forms/maincontrols.h"
 #include "forms/pictures.h"
+#include "forms/settingbinding.h"
 #include "forms/statusbar.h"
 
 #include <QCoreApplication>
@@ -151,19 +152,15 @@ void CountDownPanel::buildControls()
 
 void CountDownPanel::bindStorage(FormStorage& storage)
 {
-    storage.bindStringList(
-        QStringLiteral("slCountDownComment.Strings"),
-        [this] { return m_countDown.slCountDownComment.items(); },
+    storage.bind(
+        Settings::slCountDownComment, [this] { return m_countDown.slCountDownComment.items(); },
         [this](const QStringList& lines) { m_countDown.slCountDownComment.setItems(lines); });
-    storage.bindText(
-        QStringLiteral("edCountDownComment.Caption"), [this] { return edCountDownComment->text(); },
-        [this](const QString& text) { edCountDownComment->setText(text); });
-    // Restored in this order: a restored count-down field clears the alarm fields it follows.
-    for (TCatEdit97* edit : { edTimeAlarmHour, edTimeAlarmMinute, edTimeCountDown }) {
-        storage.bindText(
-            edit->objectName() + QStringLiteral(".Text"), [edit] { return edit->text(); },
-            [edit](const QString& text) { edit->setText(text); });
-    }
+    bind(storage, edCountDownComment, Settings::edCountDownComment);
+    // Restored in the table's order: a restored count-down field clears the alarm fields it
+    // follows.
+    bind(storage, edTimeAlarmHour, Settings::edTimeAlarmHour);
+    bind(storage, edTimeAlarmMinute, Settings::edTimeAlarmMinute);
+    bind(storage, edTimeCountDown, Settings::edTimeCountDown);
 }
 
 bool CountDownPanel::canStart() const { return btCountDownStart->isEnabled(); }

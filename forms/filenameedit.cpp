@@ -25,7 +25,8 @@ TFilenameEdit::TFilenameEdit(QWidget* parent)
     pickFile = [this](const QString& startName, const QString& startDir) {
         QFileDialog dialog(this, QString(), startDir);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::AnyFile);
+        // Only a file that exists can be picked: a reminder cannot play a name that is not there.
+        dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters({ QCoreApplication::translate("FileNameEdit", "Wav files (*.wav)"),
             QCoreApplication::translate("FileNameEdit", "All files (*)") });
         dialog.setDefaultSuffix(QStringLiteral("wav"));

@@ -14,6 +14,7 @@
 #include "forms/maincontrols.h"
 #include "forms/options.h"
 #include "forms/pictures.h"
+#include "forms/settingbinding.h"
 #include "forms/workingtimepanel.h"
 
 #include <QApplication>
@@ -302,16 +303,14 @@ void TformHourvane::bindStorage()
     m_storage = std::make_unique<FormStorage>(
         m_services.settings, Settings::sectionOptions, /*active=*/true, /*hasPosition=*/true);
     m_countDown->bindStorage(*m_storage);
-    m_storage->bindBool(
-        QStringLiteral("mnServiceHourvane.Checked"),
-        [this] { return mnServiceHourvane->isChecked(); },
+    // An unchecked service item carries no check box: its mark is set as a whole.
+    m_storage->bind(
+        Settings::mnServiceHourvane, [this] { return mnServiceHourvane->isChecked(); },
         [this](bool on) { setServiceMark(mnServiceHourvane, on); });
-    m_storage->bindBool(
-        QStringLiteral("mnServiceCountDown.Checked"),
-        [this] { return mnServiceCountDown->isChecked(); },
+    m_storage->bind(
+        Settings::mnServiceCountDown, [this] { return mnServiceCountDown->isChecked(); },
         [this](bool on) { setServiceMark(mnServiceCountDown, on); });
-    m_storage->bindPlacement([this] { return pos(); }, [this] { return frameGeometry().size(); },
-        [this](const QPoint& leftTop) { move(leftTop); }, [this] { return isMinimized(); });
+    bindPlacement(*m_storage, this);
 }
 
 // ---- Start-up ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "forms/forms.h"
 #include "forms/modal.h"
 #include "forms/pictures.h"
+#include "forms/settingbinding.h"
 #include "forms/spinedit.h"
 #include "forms/statusbar.h"
 
@@ -441,18 +442,12 @@ TformOptions::TformOptions(
         StatusBar->fitFont(font(), { captions, hints });
     }
 
-    // --- Start values from the options object -------------------------------------------
-    const auto spinRange = [](TSpinEdit* s, OptionKey<int> key) {
-        const SpinRange range = optionDef(key).range;
-        s->setRange(range.minimum, range.maximum);
-        s->setSingleStep(range.step);
-    };
-    spinRange(edSaveTime, Option::edSaveTime);
-    spinRange(edRemindDone, Option::edRemindDone);
-    spinRange(edRemindDoneAgain, Option::edRemindDoneAgain);
-    spinRange(edRemindEvery, Option::edRemindEvery);
-    spinRange(edPauseIdle, Option::edPauseIdle);
-    loadControls();
+    // --- The options: each control shows the option of its name and puts every edit into the
+    // options object at once, then the change handler runs (connected after the start
+    // values: the rules take hold with a change).
+    m_controls
+        = std::make_unique<OptionControls>(FormStorage1->options(), [this] { cbAutoHideClick(); });
+    m_controls->bindChildren(this);
     for (QLineEdit* e : std::initializer_list<QLineEdit*> {
              edRemindEverySound, edRemindEveryMessage, edRemindDoneSound, edRemindDoneMessage })
         e->setCursorPosition(0);
@@ -461,44 +456,9 @@ TformOptions::TformOptions(
     if (options() != Options())
         updateEnabling();
 
-    // --- Handlers (connected after the start values: the rules take hold with a change) ---
-    // Each control puts its own value into the options object, then the change handler runs.
     auto guarded = [](std::function<void()> handler) {
         return [handler = std::move(handler)] { runGuarded(handler); };
     };
-    const auto changed = [this, guarded](auto key, auto read) {
-        return guarded([this, key, read] {
-            FormStorage1->options().setValue(key, read());
-            cbAutoHideClick();
-        });
-    };
-    const auto onCheck = [&](QCheckBox* cb, OptionKey<bool> key) {
-        connect(cb, &QCheckBox::toggled, this, changed(key, [cb] { return cb->isChecked(); }));
-    };
-    const auto onSpin = [&](TSpinEdit* s, OptionKey<int> key) {
-        connect(s, &TSpinEdit::changed, this, changed(key, [s] { return s->value(); }));
-    };
-    const auto onText = [&](QLineEdit* e, OptionKey<QString> key) {
-        connect(e, &QLineEdit::textChanged, this, changed(key, [e] { return e->text(); }));
-    };
-    onCheck(cbAutoStart, Option::cbAutoStart);
-    onCheck(cbAutoStartTimer, Option::cbAutoStartTimer);
-    onCheck(cbPauseScreenSaver, Option::cbPauseScreenSaver);
-    onCheck(cbAutoHide, Option::cbAutoHide);
-    onSpin(edSaveTime, Option::edSaveTime);
-    onCheck(cbRemindDone, Option::cbRemindDone);
-    onCheck(cbRemindDoneAgain, Option::cbRemindDoneAgain);
-    onCheck(cbRemindEvery, Option::cbRemindEvery);
-    onSpin(edRemindDone, Option::edRemindDone);
-    onSpin(edRemindDoneAgain, Option::edRemindDoneAgain);
-    onSpin(edRemindEvery, Option::edRemindEvery);
-    onText(edRemindEverySound, Option::edRemindEverySound);
-    onText(edRemindEveryMessage, Option::edRemindEveryMessage);
-    onText(edRemindDoneSound, Option::edRemindDoneSound);
-    onText(edRemindDoneMessage, Option::edRemindDoneMessage);
-    onCheck(cbPauseIdle, Option::cbPauseIdle);
-    onSpin(edPauseIdle, Option::edPauseIdle);
-    onCheck(cbHoldInFullScreen, Option::cbHoldInFullScreen);
     connect(ListView, &QListWidget::currentRowChanged, this,
         [this](int row) { runGuarded([this, row] { ListViewChange(row); }); });
     connect(btApply, &QPushButton::clicked, this, guarded([this] { btApplyClick(); }));
@@ -520,38 +480,10 @@ TformOptions::TformOptions(
 
 TformOptions::~TformOptions() = default;
 
-void TformOptions::loadControls()
-{
-    const Options& o = options();
-    cbAutoStart->setChecked(o.value(Option::cbAutoStart));
-    cbAutoStartTimer->setChecked(o.value(Option::cbAutoStartTimer));
-    cbPauseScreenSaver->setChecked(o.value(Option::cbPauseScreenSaver));
-    cbAutoHide->setChecked(o.value(Option::cbAutoHide));
-    edSaveTime->setValue(o.value(Option::edSaveTime));
-    cbRemindDone->setChecked(o.value(Option::cbRemindDone));
-    cbRemindDoneAgain->setChecked(o.value(Option::cbRemindDoneAgain));
-    cbRemindEvery->setChecked(o.value(Option::cbRemindEvery));
-    edRemindDone->setValue(o.value(Option::edRemindDone));
-    edRemindDoneAgain->setValue(o.value(Option::edRemindDoneAgain));
-    edRemindEvery->setValue(o.value(Option::edRemindEvery));
-    cbPauseIdle->setChecked(o.value(Option::cbPauseIdle));
-    edPauseIdle->setValue(o.value(Option::edPauseIdle));
-    cbHoldInFullScreen->setChecked(o.value(Option::cbHoldInFullScreen));
-    // An unchanged text raises no change.
-    const auto setText = [](QLineEdit* e, const QString& text) {
-        if (e->text() != text)
-            e->setText(text);
-    };
-    setText(edRemindEverySound, o.value(Option::edRemindEverySound));
-    setText(edRemindEveryMessage, o.value(Option::edRemindEveryMessage));
-    setText(edRemindDoneSound, o.value(Option::edRemindDoneSound));
-    setText(edRemindDoneMessage, o.value(Option::edRemindDoneMessage));
-}
-
 void TformOptions::RestoreOptions()
 {
     FormStorage1->RestoreStorage();
-    loadControls();
+    m_controls->load();
 }
 
 void TformOptions::OpenDialog()

@@ -9,8 +9,8 @@
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/modal.h"
+#include "forms/settingbinding.h"
 #include "forms/spinedit.h"
-#include "forms/storagebinding.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -54,9 +54,6 @@ QString markHint()
 {
     return QCoreApplication::translate("TformStatistic", "Click for choose color");
 }
-
-const std::array<QString, 3> markFontProperties { QStringLiteral("lMark1.Font"),
-    QStringLiteral("lMark2.Font"), QStringLiteral("lMark3.Font") };
 
 } // namespace
 
@@ -215,7 +212,6 @@ TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog,
     };
 
     buildControls();
-    bindStorage();
 
     // The client area is centred exactly; Qt's own centring of a dialog without a parent
     // guesses a window frame of 10 x 40 pixels where none is known yet.
@@ -351,13 +347,9 @@ void TformStatistic::buildControls()
         sample->installEventFilter(this);
         return sample;
     };
-    auto addSpin = [&](const QString& name, const QString& property, int y) {
+    auto addSpin = [&](const QString& name, int y) {
         auto* spin = new TSpinEdit(gbMarks);
         spin->setObjectName(name);
-        const SpinRange range = settingRange(property);
-        spin->setRange(range.minimum, range.maximum);
-        spin->setSingleStep(range.step);
-        spin->setValue(settingDefaultSpin(property));
         spin->setGeometry(164, y - 2, 50, 20);
         return spin;
     };
@@ -367,26 +359,15 @@ void TformStatistic::buildControls()
     lMark2 = addSample(QStringLiteral("lMark2"), 37);
     addLabel(QStringLiteral("lMoreThen2"),
         QCoreApplication::translate("TformStatistic", "worked more then"), QRect(58, 37, 104, 16));
-    edMark2 = addSpin(QStringLiteral("edMark2"), QStringLiteral("edMark2.Value"), 37);
+    edMark2 = addSpin(QStringLiteral("edMark2"), 37);
     addLabel(QStringLiteral("lHours2"), QCoreApplication::translate("TformStatistic", "hours"),
         QRect(220, 37, 50, 16));
     lMark3 = addSample(QStringLiteral("lMark3"), 57);
     addLabel(QStringLiteral("lMoreThen3"),
         QCoreApplication::translate("TformStatistic", "worked more then"), QRect(58, 57, 104, 16));
-    edMark3 = addSpin(QStringLiteral("edMark3"), QStringLiteral("edMark3.Value"), 57);
+    edMark3 = addSpin(QStringLiteral("edMark3"), 57);
     addLabel(QStringLiteral("lHours3"), QCoreApplication::translate("TformStatistic", "hours"),
         QRect(220, 57, 50, 16));
-    for (int i = 0; i < 3; ++i) {
-        // The defaults of the stored fonts, colours included, until a restore replaces them.
-        const FontValue mark = settingDefaultFont(markFontProperties[size_t(i)]);
-        QLabel* label = markLabel(i);
-        QFont font = label->font();
-        applyFontValue(mark, font);
-        label->setFont(font);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colorFromBgr(mark.color));
-        label->setPalette(p);
-    }
     layout->addWidget(pOptions);
 
     // Bottom strip.
@@ -409,11 +390,8 @@ void TformStatistic::buildControls()
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(ClientWidth - 8 - 80, 6, 80, 25);
     layout->addWidget(pBottom);
-
-    const bool amer = settingDefaultBool(QStringLiteral("rbAmer.Checked"));
-    const bool euro = settingDefaultBool(QStringLiteral("rbEuro.Checked"));
-    rbAmer->setChecked(amer);
-    rbEuro->setChecked(euro && !amer);
+    // The stored controls take their defaults before their change handlers are connected.
+    bindStorage();
 
     connect(cbUser, &QComboBox::currentIndexChanged, this,
         [this] { runGuarded([this] { cbPeriodChange(); }); });
@@ -444,20 +422,22 @@ void TformStatistic::buildControls()
 
 void TformStatistic::bindStorage()
 {
-    if (!m_services.settings)
-        return;
-    storage = std::make_unique<FormStorage>(
-        m_services.settings, Settings::sectionStatistic, /*active=*/true, /*hasPosition=*/false);
-    bindRadioButton(*storage, rbAmer);
-    bindRadioButton(*storage, rbEuro);
-    for (QLabel* label : { lMark1, lMark2, lMark3 })
-        bindLabelFont(*storage, label);
-    storage->bindSpin(
-        QStringLiteral("edMark2.Value"), [this] { return edMark2->value(); },
-        [this](int value) { edMark2->setValue(value); });
-    storage->bindSpin(
-        QStringLiteral("edMark3.Value"), [this] { return edMark3->value(); },
-        [this](int value) { edMark3->setValue(value); });
+    // Without a settings store the controls still take their declared defaults, from a
+    // storage that is never restored or saved.
+    FormStorage unstored(nullptr, Settings::sectionStatistic, true, false);
+    FormStorage* target = &unstored;
+    if (m_services.settings) {
+        storage = std::make_unique<FormStorage>(m_services.settings, Settings::sectionStatistic,
+            /*active=*/true, /*hasPosition=*/false);
+        target = storage.get();
+    }
+    bind(*target, rbAmer, Settings::rbAmer);
+    bind(*target, rbEuro, Settings::rbEuro);
+    bind(*target, lMark1, Settings::lMark1);
+    bind(*target, lMark2, Settings::lMark2);
+    bind(*target, lMark3, Settings::lMark3);
+    bind(*target, edMark2, Settings::edMark2);
+    bind(*target, edMark3, Settings::edMark3);
 }
 
 QLabel* TformStatistic::markLabel(int index) const
