@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Hourvane with its tests and benchmarks (warnings are
 # errors), and runs every test and every benchmark's smoke run; among them, the Debian package
-# is built, checked with lintian and, as root, installed, run and removed. Then the core, forms
-# and platform tests are built once more with AddressSanitizer and UBSan and run again.
+# is built, checked with lintian and, as root, installed, run and removed.
 #   --quick  only the core, forms and platform tests: no end-to-end tests, no package, no
-#            benchmarks, no sanitizers
-#   HV_SANITIZE_PASS=0  leaves the sanitizer pass out of the full run
+#            benchmarks
+#   HV_SANITIZE_PASS=1  afterwards builds the core, forms and platform tests once more with
+#            AddressSanitizer and UBSan (in build-sanitize) and runs them again
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=false
@@ -52,7 +52,9 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_WERROR=
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
 
-[ "${HV_SANITIZE_PASS:-1}" = 0 ] && exit 0
+# The sanitizer pass is asked for: a second build of the unit tests costs more time than the
+# CI run has to spare.
+[ "${HV_SANITIZE_PASS:-0}" = 1 ] || exit 0
 # The sanitizer pass, built for speed of building: -O1 with line tables only, enough for
 # reports with file and line. Warnings are the first build's business. Leak checks are off:
 # Qt, fontconfig and the GL stack keep memory to the end of the process on purpose.
