@@ -5,6 +5,7 @@
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -61,7 +62,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         message = errorText(e);
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = QCoreApplication::translate("Errors", "Unknown error");
     }
     // A timer's event is still being delivered here, and Qt fires no timer again while its
     // event runs: a timer's error goes to a box that does not wait.

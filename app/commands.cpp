@@ -33,9 +33,9 @@ namespace {
         QSettingsStore store;
         FormStorage storage(
             &store, Settings::sectionStatistic, /*active=*/true, /*hasPosition=*/false);
-        bool sunSat = true;
-        storage.bindBool(
-            QStringLiteral("rbAmer.Checked"), [&] { return sunSat; }, [&](bool v) { sunSat = v; });
+        bool sunSat = settingDefault(Settings::rbAmer);
+        storage.bind(
+            Settings::rbAmer, [&] { return sunSat; }, [&](bool v) { sunSat = v; });
         storage.RestoreStorage();
         return sunSat ? WeekLayout::SunSat : WeekLayout::MonSun;
     }

@@ -2,6 +2,7 @@
 
 #include "core/hverror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -119,7 +120,8 @@ QString withSystemReason(const QString& text, int errorNumber)
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    writeFileAtomically(path, bytes, QStringLiteral("Cannot create file %1").arg(path));
+    writeFileAtomically(
+        path, bytes, QCoreApplication::translate("Errors", "Cannot create file %1").arg(path));
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes, const QString& failureText)

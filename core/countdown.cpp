@@ -3,6 +3,7 @@
 #include "core/localetexts.h"
 #include "core/services.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace hv {
@@ -74,7 +75,7 @@ QString countDownTrayHint(bool workRunning, const QString& user, const QString& 
         hint = user + QLatin1Char(' ') + dayTotal;
     hint += QStringLiteral("    ");
     if (comment.isEmpty())
-        hint += QStringLiteral("Count Down: ") + remaining;
+        hint += QCoreApplication::translate("CountDown", "Count Down: %1").arg(remaining);
     else
         hint += comment + QLatin1Char(' ') + remaining;
     return hint;
@@ -84,7 +85,7 @@ QString blinkText(const QString& shown, const QString& comment)
 {
     if (!shown.isEmpty())
         return QString();
-    return comment.isEmpty() ? QStringLiteral("Time is over.") : comment;
+    return comment.isEmpty() ? QCoreApplication::translate("CountDown", "Time is over.") : comment;
 }
 
 } // namespace hv

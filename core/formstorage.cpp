@@ -9,7 +9,7 @@
 struct FormStorage::Binding
 {
     const SettingDef* def = nullptr;
-    size_t order = 0; // index in the settings table
+    size_t order = 0; // the stored order
     std::function<void(SettingsStore&)> restore;
     std::function<void(SettingsStore&)> save;
 };
@@ -25,159 +25,151 @@ FormStorage::FormStorage(
 
 FormStorage::~FormStorage() = default;
 
-void FormStorage::addBinding(std::unique_ptr<Binding> binding, SettingType type)
+void FormStorage::addBinding(std::unique_ptr<Binding> binding)
 {
     const SettingDef* def = binding->def;
-    if (def->type != type || def->section != m_section)
-        throw std::logic_error(
-            "setting bound with the wrong type or section: " + def->property.toStdString());
+    if (def->section != m_section)
+        throw std::logic_error("setting bound in another section: " + def->property.toStdString());
     for (const auto& b : m_bindings) {
         if (b->def == def)
             throw std::logic_error("setting bound twice: " + def->property.toStdString());
     }
-    binding->order = size_t(def - allSettings().data());
+    binding->order = size_t(def->index);
     auto at = std::upper_bound(m_bindings.begin(), m_bindings.end(), binding->order,
         [](size_t order, const std::unique_ptr<Binding>& b) { return order < b->order; });
     m_bindings.insert(at, std::move(binding));
 }
 
 namespace {
-const SettingDef* definition(const QString& property)
+
+// How each type of setting is read and written: a read returns std::nullopt where the
+// stored value leaves the current one as it is.
+
+std::optional<bool> readValue(
+    SettingsStore& store, const QString& section, const SettingDef& def, bool current)
 {
-    const SettingDef* def = findSetting(property);
-    if (!def)
-        throw std::logic_error("unknown setting: " + property.toStdString());
-    return def;
+    const auto text = store.value(section, def.valueName());
+    if (!text)
+        return std::nullopt;
+    return ValueForms::readBool(*text, current);
 }
+
+void writeValue(SettingsStore& store, const QString& section, const SettingDef& def, bool value)
+{
+    store.setValue(section, def.valueName(), ValueForms::writeBool(value));
+}
+
+std::optional<int> readValue(
+    SettingsStore& store, const QString& section, const SettingDef& def, int current)
+{
+    const auto text = store.value(section, def.valueName());
+    if (!text)
+        return std::nullopt;
+    return ValueForms::readSpin(*text, current, def.range);
+}
+
+void writeValue(SettingsStore& store, const QString& section, const SettingDef& def, int value)
+{
+    store.setValue(section, def.valueName(), ValueForms::writeSpin(value));
+}
+
+std::optional<QString> readValue(
+    SettingsStore& store, const QString& section, const SettingDef& def, const QString&)
+{
+    const auto text = store.value(section, def.valueName());
+    if (!text)
+        return std::nullopt;
+    return ValueForms::readText(*text);
+}
+
+void writeValue(
+    SettingsStore& store, const QString& section, const SettingDef& def, const QString& value)
+{
+    store.setValue(section, def.valueName(), ValueForms::writeText(value));
+}
+
+std::optional<FontValue> readValue(
+    SettingsStore& store, const QString& section, const SettingDef& def, const FontValue& current)
+{
+    QList<std::optional<QString>> parts;
+    for (const QString& part : fontPartNames()) {
+        // One unreadable part must not cost the others.
+        try {
+            parts << store.value(section, def.valueName() + part);
+        } catch (const std::exception&) {
+            parts << std::nullopt;
+        }
+    }
+    return ValueForms::readFont(parts, current);
+}
+
+void writeValue(
+    SettingsStore& store, const QString& section, const SettingDef& def, const FontValue& value)
+{
+    const QStringList parts = fontPartNames();
+    const QStringList values = ValueForms::writeFont(value);
+    for (int i = 0; i < parts.size(); ++i)
+        store.setValue(section, def.valueName() + parts.at(i), values.at(i));
+}
+
+// A string list keeps its lines in a section of its own.
+std::optional<QStringList> readValue(
+    SettingsStore& store, const QString&, const SettingDef& def, const QStringList&)
+{
+    const QString listSection = def.listSection();
+    const auto count = ValueForms::readListCount(store.value(listSection, QStringLiteral("Count")));
+    if (!count)
+        return std::nullopt;
+    QStringList lines;
+    lines.reserve(*count);
+    for (int i = 0; i < *count; ++i)
+        lines << store.value(listSection, QStringLiteral("Item%1").arg(i)).value_or(QString());
+    return lines;
+}
+
+void writeValue(
+    SettingsStore& store, const QString&, const SettingDef& def, const QStringList& lines)
+{
+    // An emptied list removes its stored lines, so deleted comments stay deleted.
+    const QString listSection = def.listSection();
+    store.removeSection(listSection);
+    if (lines.isEmpty())
+        return;
+    store.setValue(listSection, QStringLiteral("Count"), QString::number(lines.size()));
+    for (int i = 0; i < lines.size(); ++i)
+        store.setValue(listSection, QStringLiteral("Item%1").arg(i), lines.at(i));
+}
+
 } // namespace
 
-void FormStorage::bindBool(
-    const QString& property, std::function<bool()> get, std::function<void(bool)> set)
+template <typename T>
+void FormStorage::bind(SettingKey<T> key, std::function<typename SettingKey<T>::Value()> get,
+    std::function<void(const typename SettingKey<T>::Value&)> set)
 {
     auto b = std::make_unique<Binding>();
-    b->def = definition(property);
-    const QString name = b->def->valueName();
+    const SettingDef* def = &settingDef(key);
+    b->def = def;
     const QString section = m_section;
     b->restore = [=](SettingsStore& store) {
-        const auto text = store.value(section, name);
-        if (!text)
-            return;
-        const bool current = get();
-        const bool v = ValueForms::readBool(*text, current);
-        if (v != current)
-            set(v);
+        const T current = get();
+        const std::optional<T> v = readValue(store, section, *def, current);
+        if (v && *v != current)
+            set(*v);
     };
-    b->save = [=](SettingsStore& store) {
-        store.setValue(section, name, ValueForms::writeBool(get()));
-    };
-    addBinding(std::move(b), SettingType::Boolean);
+    b->save = [=](SettingsStore& store) { writeValue(store, section, *def, get()); };
+    addBinding(std::move(b));
 }
 
-void FormStorage::bindSpin(
-    const QString& property, std::function<int()> get, std::function<void(int)> set)
-{
-    auto b = std::make_unique<Binding>();
-    b->def = definition(property);
-    const QString name = b->def->valueName();
-    const QString section = m_section;
-    const SpinRange range = b->def->range;
-    b->restore = [=](SettingsStore& store) {
-        const auto text = store.value(section, name);
-        if (!text)
-            return;
-        const int current = get();
-        const int v = ValueForms::readSpin(*text, current, range);
-        if (v != current)
-            set(v);
-    };
-    b->save = [=](SettingsStore& store) {
-        store.setValue(section, name, ValueForms::writeSpin(get()));
-    };
-    addBinding(std::move(b), SettingType::Spin);
-}
-
-void FormStorage::bindText(
-    const QString& property, std::function<QString()> get, std::function<void(const QString&)> set)
-{
-    auto b = std::make_unique<Binding>();
-    b->def = definition(property);
-    const QString name = b->def->valueName();
-    const QString section = m_section;
-    b->restore = [=](SettingsStore& store) {
-        const auto text = store.value(section, name);
-        if (!text)
-            return;
-        const QString v = ValueForms::readText(*text);
-        if (v != get())
-            set(v);
-    };
-    b->save = [=](SettingsStore& store) {
-        store.setValue(section, name, ValueForms::writeText(get()));
-    };
-    addBinding(std::move(b), SettingType::Text);
-}
-
-void FormStorage::bindFont(const QString& property, std::function<FontValue()> get,
-    std::function<void(const FontValue&)> set)
-{
-    auto b = std::make_unique<Binding>();
-    b->def = definition(property);
-    const QString name = b->def->valueName();
-    const QString section = m_section;
-    b->restore = [=](SettingsStore& store) {
-        QList<std::optional<QString>> parts;
-        for (const QString& part : fontPartNames()) {
-            // One unreadable part must not cost the others.
-            try {
-                parts << store.value(section, name + part);
-            } catch (const std::exception&) {
-                parts << std::nullopt;
-            }
-        }
-        const FontValue current = get();
-        const FontValue v = ValueForms::readFont(parts, current);
-        if (v != current)
-            set(v);
-    };
-    b->save = [=](SettingsStore& store) {
-        const QStringList parts = fontPartNames();
-        const QStringList values = ValueForms::writeFont(get());
-        for (int i = 0; i < parts.size(); ++i)
-            store.setValue(section, name + parts.at(i), values.at(i));
-    };
-    addBinding(std::move(b), SettingType::Font);
-}
-
-void FormStorage::bindStringList(const QString& property, std::function<QStringList()> get,
-    std::function<void(const QStringList&)> set)
-{
-    auto b = std::make_unique<Binding>();
-    b->def = definition(property);
-    const QString listSection = b->def->listSection();
-    b->restore = [=](SettingsStore& store) {
-        const auto count
-            = ValueForms::readListCount(store.value(listSection, QStringLiteral("Count")));
-        if (!count)
-            return;
-        QStringList lines;
-        lines.reserve(*count);
-        for (int i = 0; i < *count; ++i)
-            lines << store.value(listSection, QStringLiteral("Item%1").arg(i)).value_or(QString());
-        if (lines != get())
-            set(lines);
-    };
-    b->save = [=](SettingsStore& store) {
-        // An emptied list removes its stored lines, so deleted comments stay deleted.
-        const QStringList lines = get();
-        store.removeSection(listSection);
-        if (lines.isEmpty())
-            return;
-        store.setValue(listSection, QStringLiteral("Count"), QString::number(lines.size()));
-        for (int i = 0; i < lines.size(); ++i)
-            store.setValue(listSection, QStringLiteral("Item%1").arg(i), lines.at(i));
-    };
-    addBinding(std::move(b), SettingType::StringList);
-}
+template void FormStorage::bind(
+    SettingKey<bool>, std::function<bool()>, std::function<void(const bool&)>);
+template void FormStorage::bind(
+    SettingKey<int>, std::function<int()>, std::function<void(const int&)>);
+template void FormStorage::bind(
+    SettingKey<QString>, std::function<QString()>, std::function<void(const QString&)>);
+template void FormStorage::bind(
+    SettingKey<FontValue>, std::function<FontValue()>, std::function<void(const FontValue&)>);
+template void FormStorage::bind(
+    SettingKey<QStringList>, std::function<QStringList()>, std::function<void(const QStringList&)>);
 
 void FormStorage::bindPlacement(std::function<QPoint()> getLeftTop, std::function<QSize()> getSize,
     std::function<void(const QPoint&)> moveTo, std::function<bool()> isMinimized)

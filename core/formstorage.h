@@ -27,18 +27,13 @@ public:
     FormStorage(const FormStorage&) = delete;
     FormStorage& operator=(const FormStorage&) = delete;
 
-    // The property must be in the settings table with the matching type and section;
-    // anything else throws std::logic_error (a programming error).
-    void bindBool(
-        const QString& property, std::function<bool()> get, std::function<void(bool)> set);
-    // Range and step come from the settings table; the setter gets a value inside it.
-    void bindSpin(const QString& property, std::function<int()> get, std::function<void(int)> set);
-    void bindText(const QString& property, std::function<QString()> get,
-        std::function<void(const QString&)> set);
-    void bindFont(const QString& property, std::function<FontValue()> get,
-        std::function<void(const FontValue&)> set);
-    void bindStringList(const QString& property, std::function<QStringList()> get,
-        std::function<void(const QStringList&)> set);
+    // Binds a declared setting of this storage's section to a getter and a setter; a
+    // setting of another section, or bound twice, throws std::logic_error (a programming
+    // error). A whole number's setter gets a value inside the declared range.
+    // (The value type comes from the key alone, so that lambdas convert.)
+    template <typename T>
+    void bind(SettingKey<T> key, std::function<typename SettingKey<T>::Value()> get,
+        std::function<void(const typename SettingKey<T>::Value&)> set);
     // The window's place: its top-left corner and size in screen coordinates, and a move
     // of its top-left corner. `isMinimized` may be empty; it decides ShowCmd (2 or 1).
     void bindPlacement(std::function<QPoint()> getLeftTop, std::function<QSize()> getSize,
@@ -65,7 +60,7 @@ public:
 
 private:
     struct Binding;
-    void addBinding(std::unique_ptr<Binding> binding, SettingType type);
+    void addBinding(std::unique_ptr<Binding> binding);
     void restorePlacement();
     void savePlacement();
 

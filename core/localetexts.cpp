@@ -2,6 +2,7 @@
 
 #include "core/hverror.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QTime>
 
@@ -369,7 +370,7 @@ namespace {
 
     [[noreturn]] void invalidTime(const QString& text)
     {
-        throw HvError(QStringLiteral("'%1' is not a valid time").arg(text));
+        throw HvError(QCoreApplication::translate("Errors", "'%1' is not a valid time").arg(text));
     }
 
     // Hours, minutes and optional seconds separated by a time separator, with an optional AM/PM

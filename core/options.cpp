@@ -4,44 +4,66 @@
 #include "core/services.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 Options::Options()
+    : m_values(allSettings().size())
 {
-    for (int i = 0; i < Option::Count; ++i) {
-        const SettingDef& def = allSettings()[size_t(i)];
-        m_bools[size_t(i)] = def.boolDefault;
-        m_ints[size_t(i)] = def.spinDefault;
-        m_texts[size_t(i)] = def.textDefault;
+    for (const SettingDef& def : allSettings()) {
+        if (def.storage != StorageId::Options)
+            continue;
+        Value& v = m_values[size_t(def.index)];
+        switch (def.type) {
+        case SettingType::Boolean:
+            v = def.boolDefault;
+            break;
+        case SettingType::Spin:
+            v = def.spinDefault;
+            break;
+        case SettingType::Text:
+            v = def.defaultText();
+            break;
+        default:
+            throw std::logic_error(
+                "an option of a type the options cannot hold: " + def.property.toStdString());
+        }
     }
 }
 
-bool Options::setValue(OptionKey<bool> key, bool value)
+const Options::Value& Options::slot(int index) const
 {
-    bool& slot = m_bools[size_t(key.index)];
-    if (slot == value)
+    const Value& v = m_values.at(size_t(index));
+    if (std::holds_alternative<std::monostate>(v))
+        throw std::logic_error(
+            "not an option: " + allSettings()[size_t(index)].property.toStdString());
+    return v;
+}
+
+Options::Value& Options::slot(int index)
+{
+    return const_cast<Value&>(static_cast<const Options*>(this)->slot(index));
+}
+
+template <typename T> bool Options::assign(int index, T value)
+{
+    Value& v = slot(index);
+    if (std::get<T>(v) == value)
         return false;
-    slot = value;
+    v = std::move(value);
     return true;
 }
 
-bool Options::setValue(OptionKey<int> key, int value)
+bool Options::setValue(SettingKey<bool> key, bool value) { return assign(key.index, value); }
+
+bool Options::setValue(SettingKey<int> key, int value)
 {
-    const SpinRange range = optionDef(key).range;
-    value = std::clamp(value, range.minimum, range.maximum);
-    int& slot = m_ints[size_t(key.index)];
-    if (slot == value)
-        return false;
-    slot = value;
-    return true;
+    const SpinRange range = settingDef(key).range;
+    return assign(key.index, std::clamp(value, range.minimum, range.maximum));
 }
 
-bool Options::setValue(OptionKey<QString> key, const QString& value)
+bool Options::setValue(SettingKey<QString> key, const QString& value)
 {
-    QString& slot = m_texts[size_t(key.index)];
-    if (slot == value)
-        return false;
-    slot = value;
-    return true;
+    return assign(key.index, value);
 }
 
 ReminderOptions Options::reminders() const
@@ -56,27 +78,7 @@ ReminderOptions Options::reminders() const
     return o;
 }
 
-bool Options::operator==(const Options& other) const
-{
-    for (int i = 0; i < Option::Count; ++i) {
-        const auto at = size_t(i);
-        switch (allSettings()[at].type) {
-        case SettingType::Boolean:
-            if (m_bools[at] != other.m_bools[at])
-                return false;
-            break;
-        case SettingType::Spin:
-            if (m_ints[at] != other.m_ints[at])
-                return false;
-            break;
-        default:
-            if (m_texts[at] != other.m_texts[at])
-                return false;
-            break;
-        }
-    }
-    return true;
-}
+bool Options::operator==(const Options& other) const { return m_values == other.m_values; }
 
 OptionsStorage::OptionsStorage(Options& options, const Services& services)
     : m_options(options)
@@ -85,30 +87,17 @@ OptionsStorage::OptionsStorage(Options& options, const Services& services)
         return;
     m_storage = std::make_unique<FormStorage>(
         services.settings, Settings::sectionOptions, /*active=*/false, /*hasPosition=*/false);
-    for (int i = 0; i < Option::Count; ++i) {
-        const SettingDef& def = allSettings()[size_t(i)];
+    for (const SettingDef& def : settingsOf(StorageId::Options)) {
         switch (def.type) {
-        case SettingType::Boolean: {
-            const OptionKey<bool> key { i };
-            m_storage->bindBool(
-                def.property, [this, key] { return m_options.value(key); },
-                [this, key](bool v) { m_changed |= m_options.setValue(key, v); });
+        case SettingType::Boolean:
+            bindOption(SettingKey<bool> { def.index });
             break;
-        }
-        case SettingType::Spin: {
-            const OptionKey<int> key { i };
-            m_storage->bindSpin(
-                def.property, [this, key] { return m_options.value(key); },
-                [this, key](int v) { m_changed |= m_options.setValue(key, v); });
+        case SettingType::Spin:
+            bindOption(SettingKey<int> { def.index });
             break;
-        }
-        default: {
-            const OptionKey<QString> key { i };
-            m_storage->bindText(
-                def.property, [this, key] { return m_options.value(key); },
-                [this, key](const QString& v) { m_changed |= m_options.setValue(key, v); });
+        default:
+            bindOption(SettingKey<QString> { def.index });
             break;
-        }
         }
     }
     AutoStart* autoStart = services.autoStart;
@@ -120,6 +109,13 @@ OptionsStorage::OptionsStorage(Options& options, const Services& services)
 }
 
 OptionsStorage::~OptionsStorage() = default;
+
+template <typename T> void OptionsStorage::bindOption(SettingKey<T> key)
+{
+    m_storage->bind<T>(
+        key, [this, key] { return m_options.value(key); },
+        [this, key](const T& v) { m_changed |= m_options.setValue(key, v); });
+}
 
 bool OptionsStorage::RestoreStorage()
 {

@@ -6,6 +6,7 @@
 #include "core/localetexts.h"
 #include "core/timelog.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,7 @@ void mergeTotal(QList<PendingTotal>& into, const PendingTotal& total)
 
 QString describe(const PendingTotal& total)
 {
-    return QStringLiteral("%1 counted for %2 on %3")
+    return QCoreApplication::translate("Recovery", "%1 counted for %2 on %3")
         .arg(durationText(total.totalMs), total.user,
             QLocale::system().toString(total.day, QStringLiteral("d MMM yyyy")));
 }
@@ -149,7 +150,9 @@ RecoveryFile::Content RecoveryFile::read() const
         return content;
     const auto corrupt = [&](const QString& why) {
         content = Content();
-        content.problem = QStringLiteral("The recovery file %1 was ignored: %2").arg(m_path, why);
+        content.problem
+            = QCoreApplication::translate("Recovery", "The recovery file %1 was ignored: %2")
+                  .arg(m_path, why);
         return content;
     };
     if (!file.open(QIODevice::ReadOnly))
@@ -159,7 +162,8 @@ RecoveryFile::Content RecoveryFile::read() const
         return corrupt(file.errorString());
     QList<QByteArray> lines = bytes.split('\n');
     if (lines.size() < 2 || lines.first() != Header || !lines.last().isEmpty())
-        return corrupt(QStringLiteral("it is not a recovery file or it is cut short"));
+        return corrupt(QCoreApplication::translate(
+            "Recovery", "it is not a recovery file or it is cut short"));
     lines.removeLast(); // after the last line's end
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray& line = lines[i];
@@ -175,7 +179,8 @@ RecoveryFile::Content RecoveryFile::read() const
                 mergeTotal(content.totals, total);
         }
         if (!ok)
-            return corrupt(QStringLiteral("line %1 cannot be read").arg(i + 1));
+            return corrupt(
+                QCoreApplication::translate("Recovery", "line %1 cannot be read").arg(i + 1));
     }
     return content;
 }
@@ -246,8 +251,9 @@ QString recoveryMessage(const QList<RecoveredTotal>& recovered, const QString& c
     for (const RecoveredTotal& r : recovered) {
         PendingTotal shown = r.total;
         if (!r.problem.isEmpty()) {
-            problems << QStringLiteral("Could not store %1 that could not be saved at the last "
-                                       "close: %2")
+            problems << QCoreApplication::translate("Recovery",
+                "Could not store %1 that could not be saved at the last "
+                "close: %2")
                             .arg(describe(shown), r.problem);
         } else if (r.addedMs > 0) {
             shown.totalMs = r.addedMs;
@@ -256,7 +262,8 @@ QString recoveryMessage(const QList<RecoveredTotal>& recovered, const QString& c
     }
     QStringList parts;
     if (!added.isEmpty()) {
-        QString text = QStringLiteral("Recovered %1 that could not be saved at the last close")
+        QString text = QCoreApplication::translate(
+            "Recovery", "Recovered %1 that could not be saved at the last close")
                            .arg(added.join(QStringLiteral(", ")));
         if (!closeError.isEmpty())
             text += QStringLiteral(": ") + closeError;

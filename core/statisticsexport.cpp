@@ -49,11 +49,26 @@ QString safeFileNamePart(const QString& text)
 
 QString fileName(const QString& user, const QDate& firstDay, const QDate& lastDay)
 {
-    const QString safeUser = safeFileNamePart(user);
-    return QStringLiteral("hourvane-")
-        + (safeUser.isEmpty() ? QString() : safeUser + QLatin1Char('-'))
-        + firstDay.toString(isoDate) + QLatin1Char('-') + lastDay.toString(isoDate)
+    const QString dates = firstDay.toString(isoDate) + QLatin1Char('-') + lastDay.toString(isoDate)
         + QStringLiteral(".csv");
+    const QString prefix = QStringLiteral("hourvane-");
+    QString safeUser = safeFileNamePart(user);
+    // File systems take names of at most 255 bytes: the user part gives way, by whole
+    // characters, so that a long name still proposes a file that can be saved.
+    const int room = maxFileNameBytes - int(prefix.toUtf8().size() + dates.toUtf8().size()) - 1;
+    if (safeUser.toUtf8().size() > room) {
+        QString cut;
+        int bytes = 0;
+        for (const char32_t c : safeUser.toUcs4()) {
+            const QString character = QString::fromUcs4(&c, 1);
+            bytes += int(character.toUtf8().size());
+            if (bytes > room)
+                break;
+            cut += character;
+        }
+        safeUser = cut;
+    }
+    return prefix + (safeUser.isEmpty() ? QString() : safeUser + QLatin1Char('-')) + dates;
 }
 
 QString defaultFolder()

@@ -13,8 +13,13 @@
 
 namespace StatisticsExport {
 
+// The longest proposed file name, in bytes of UTF-8: file systems take 255, and the atomic
+// write's temporary file beside it adds ".XXXXXX" to the name.
+constexpr int maxFileNameBytes = 255 - 7;
+
 // "hourvane-<user>-<first day>-<last day>.csv" with ISO 8601 dates; the user part is made
-// safe for a file name (safeFileNamePart), and left out with its "-" when it is empty.
+// safe for a file name (safeFileNamePart), shortened by whole characters to keep the name
+// within maxFileNameBytes, and left out with its "-" when it is empty.
 QString fileName(const QString& user, const QDate& firstDay, const QDate& lastDay);
 
 // A text that stays one file name inside its folder: path separators, control characters

@@ -2,6 +2,7 @@
 
 #include "core/hverror.h"
 
+#include <QCoreApplication>
 #include <QHashFunctions>
 
 #include <algorithm>
@@ -227,7 +228,8 @@ void TimeLog::load(const QString& fileName)
     } else if (m_baseFile == fileName && now == m_baseStamp && !m_loadFailed) {
         return; // the lines are the file's already, with the unsaved writes over them
     }
-    const QString failureText = QStringLiteral("Cannot open file %1").arg(fileName);
+    const QString failureText
+        = QCoreApplication::translate("Errors", "Cannot open file %1").arg(fileName);
     QByteArray data;
     LogFile::Stamp stamp;
     try {
@@ -255,7 +257,8 @@ void TimeLog::load(const QString& fileName)
 
 void TimeLog::save(const QString& fileName)
 {
-    const QString failureText = QStringLiteral("Cannot create file %1").arg(fileName);
+    const QString failureText
+        = QCoreApplication::translate("Errors", "Cannot create file %1").arg(fileName);
     // A link is followed only when the user running this copy made it: the file it ends at
     // is the one read, locked and written.
     const QString target = LogFile::writableTarget(fileName, failureText);

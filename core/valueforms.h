@@ -29,6 +29,14 @@ struct FontValue
     bool operator!=(const FontValue& o) const { return !(*this == o); }
 };
 
+// The default font in another colour.
+inline FontValue fontColored(int color)
+{
+    FontValue font;
+    font.color = color;
+    return font;
+}
+
 // The part names that follow a font's value name (lMark1_Font + "Color"), in stored order.
 QStringList fontPartNames();
 

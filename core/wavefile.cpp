@@ -2,6 +2,7 @@
 
 #include "core/hverror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -18,7 +19,8 @@ constexpr quint32 SizeInDs64 = 0xFFFFFFFF;
 
 [[noreturn]] void fail(const QString& path, const QString& reason)
 {
-    throw HvError(QStringLiteral("Cannot play the sound file %1: %2").arg(path, reason));
+    throw HvError(QCoreApplication::translate("Errors", "Cannot play the sound file %1: %2")
+                      .arg(path, reason));
 }
 
 quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
@@ -49,20 +51,20 @@ WaveFileInfo checkWaveFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        fail(path, QStringLiteral("the file does not exist"));
+        fail(path, QCoreApplication::translate("Errors", "the file does not exist"));
     if (info.isDir())
-        fail(path, QStringLiteral("it is a folder"));
+        fail(path, QCoreApplication::translate("Errors", "it is a folder"));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(path, file.errorString());
     if (file.size() == 0)
-        fail(path, QStringLiteral("the file is empty"));
+        fail(path, QCoreApplication::translate("Errors", "the file is empty"));
 
     const QByteArray riff = file.read(12);
     if (riff.size() < 12 || !(riff.startsWith("RIFF") || riff.startsWith("RF64"))
         || riff.mid(8, 4) != "WAVE")
-        fail(path, QStringLiteral("it is not a wave file"));
+        fail(path, QCoreApplication::translate("Errors", "it is not a wave file"));
 
     WaveFileInfo wave;
     bool haveFormat = false;
@@ -76,38 +78,46 @@ WaveFileInfo checkWaveFile(const QString& path)
 
         if (id == "fmt ") {
             if (size < PlainFormatBytes)
-                fail(path, QStringLiteral("its format chunk is too short"));
+                fail(path, QCoreApplication::translate("Errors", "its format chunk is too short"));
             const QByteArray fmt = file.read(qMin<quint32>(size, ExtensibleFormatBytes));
             if (fmt.size() < qMin<qint64>(size, ExtensibleFormatBytes))
-                fail(path, QStringLiteral("the file is cut off in its format chunk"));
+                fail(path,
+                    QCoreApplication::translate(
+                        "Errors", "the file is cut off in its format chunk"));
             wave.format = le16(fmt.constData());
             wave.channels = le16(fmt.constData() + 2);
             wave.sampleRate = int(qMin<quint32>(le32(fmt.constData() + 4), 0x7fffffff));
             wave.bitsPerSample = le16(fmt.constData() + 14);
             if (wave.format == FormatExtensible) {
                 if (fmt.size() < ExtensibleFormatBytes)
-                    fail(path, QStringLiteral("its format chunk is too short"));
+                    fail(path,
+                        QCoreApplication::translate("Errors", "its format chunk is too short"));
                 // The sub-format GUID begins with the coding's own number.
                 wave.extensible = true;
                 wave.format = le16(fmt.constData() + 24);
             }
             if (!isDecodableWaveFormat(wave.format))
-                fail(path, QStringLiteral("its sound format %1 is not supported").arg(wave.format));
+                fail(path,
+                    QCoreApplication::translate("Errors", "its sound format %1 is not supported")
+                        .arg(wave.format));
             if (wave.channels < 1)
-                fail(path, QStringLiteral("it has no channels"));
+                fail(path, QCoreApplication::translate("Errors", "it has no channels"));
             if (wave.sampleRate < 1000 || wave.sampleRate > 384000)
                 fail(path,
-                    QStringLiteral("a sample rate of %1 Hz is not supported").arg(wave.sampleRate));
+                    QCoreApplication::translate("Errors", "a sample rate of %1 Hz is not supported")
+                        .arg(wave.sampleRate));
             haveFormat = true;
         } else if (id == "data") {
             // The decoder reads the format before the samples.
             if (!haveFormat)
-                fail(path, QStringLiteral("it has no format before its sound data"));
+                fail(path,
+                    QCoreApplication::translate(
+                        "Errors", "it has no format before its sound data"));
             wave.dataOffset = bodyStart;
             const qint64 rest = file.size() - bodyStart;
             wave.dataBytes = size == SizeInDs64 ? rest : qMin<qint64>(size, rest);
             if (wave.dataBytes <= 0)
-                fail(path, QStringLiteral("it has no sound data"));
+                fail(path, QCoreApplication::translate("Errors", "it has no sound data"));
             return wave;
         }
         // Chunks are padded to an even length.
@@ -116,6 +126,6 @@ WaveFileInfo checkWaveFile(const QString& path)
             break;
     }
     if (!haveFormat)
-        fail(path, QStringLiteral("it has no format chunk"));
-    fail(path, QStringLiteral("it has no sound data"));
+        fail(path, QCoreApplication::translate("Errors", "it has no format chunk"));
+    fail(path, QCoreApplication::translate("Errors", "it has no sound data"));
 }

@@ -5,6 +5,7 @@
 #include "core/options.h"
 #include "core/services.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -104,12 +105,13 @@ void WorkingTimeCounter::Start()
         return;
     // The text before a line's first "=" is its key: such a name could never be found again.
     if (m_user.contains(QLatin1Char('=')))
-        throw HvError(QStringLiteral("A user name cannot contain \"=\""));
+        throw HvError(QCoreApplication::translate("Errors", "A user name cannot contain \"=\""));
     slUsers.add(m_user);
     LoadUserDay();
     if (!m_baseProblem.isEmpty())
-        throw HvError(QStringLiteral("Counting cannot start for \"%1\": %2. The time log is left "
-                                     "as it is; repair or move the file and press Start again")
+        throw HvError(QCoreApplication::translate("Errors",
+            "Counting cannot start for \"%1\": %2. The time log is left "
+            "as it is; repair or move the file and press Start again")
                           .arg(m_user, m_baseProblem));
     m_workRunning = true;
     if (onStarted)
@@ -287,7 +289,7 @@ void WorkingTimeCounter::runPart(TickPart part, const std::function<void()>& wor
     } catch (const std::exception& e) {
         onTickError(part, errorText(e));
     } catch (...) {
-        onTickError(part, QStringLiteral("Unknown error"));
+        onTickError(part, QCoreApplication::translate("Errors", "Unknown error"));
     }
 }
 
@@ -314,11 +316,13 @@ void WorkingTimeCounter::saveAtClose()
         try {
             RecoveryFile(m_recoveryFileName).keep(m_logFileName, m_unsaved, error);
         } catch (const std::exception& k) {
-            throw HvError(QStringLiteral("%1; the time counted since the last save is lost: %2")
+            throw HvError(QCoreApplication::translate(
+                "Errors", "%1; the time counted since the last save is lost: %2")
                               .arg(error, errorText(k)));
         }
-        throw HvError(QStringLiteral("%1; the time counted is kept in %2 and is saved at the "
-                                     "next start")
+        throw HvError(QCoreApplication::translate("Errors",
+            "%1; the time counted is kept in %2 and is saved at the "
+            "next start")
                           .arg(error, m_recoveryFileName));
     }
 }

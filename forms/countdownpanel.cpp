@@ -11,8 +11,10 @@
 #include "forms/inputstrings.h"
 #include "forms/maincontrols.h"
 #include "forms/pictures.h"
+#include "forms/settingbinding.h"
 #include "forms/statusbar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -68,15 +70,15 @@ void CountDownPanel::buildControls()
     MainControls::build(this, {
         { Kind::ModeFrame, "BevelMode1", {}, {}, { 1, 1, 61, 21 } },
         { Kind::ModeFrame, "BevelMode2", {}, {}, { 64, 1, 45, 21 } },
-        { Kind::PictureButton, "SpeedButton2", {}, QStringLiteral("Alarm"), alarmPlace, Pictures::alarm(pictureSize(alarmPlace)), pictureSize(alarmPlace) },
-        { Kind::FixedEdit, "edTimeAlarmHour", {}, QStringLiteral("Enter Hours to Alarm"), { 16, 2, 21, 18 } },
+        { Kind::PictureButton, "SpeedButton2", {}, QCoreApplication::translate("CountDownPanel", "Alarm"), alarmPlace, Pictures::alarm(pictureSize(alarmPlace)), pictureSize(alarmPlace) },
+        { Kind::FixedEdit, "edTimeAlarmHour", {}, QCoreApplication::translate("CountDownPanel", "Enter Hours to Alarm"), { 16, 2, 21, 18 } },
         { Kind::Label, "Label1", QStringLiteral(":"), {}, { 35, 2, 5, 13 } },
-        { Kind::FixedEdit, "edTimeAlarmMinute", {}, QStringLiteral("Enter Minutes to Alarm"), { 39, 2, 21, 18 } },
-        { Kind::PictureButton, "SpeedButton1", {}, QStringLiteral("Count Down"), countDownPlace, Pictures::countDown(pictureSize(countDownPlace)), pictureSize(countDownPlace) },
-        { Kind::FixedEdit, "edTimeCountDown", {}, QStringLiteral("Enter Minutes for Count Down"), { 83, 2, 24, 18 } },
-        { Kind::PictureButton, "btInputComment", {}, QStringLiteral("Input comment"), commentPlace, Pictures::comment(pictureSize(commentPlace)), pictureSize(commentPlace) },
-        { Kind::TextButton, "btCountDownStart", QStringLiteral("Start"), {}, { 1, 23, 62, 18 } },
-        { Kind::TextButton, "btCountDownStop", QStringLiteral("Stop"), {}, { 65, 23, 62, 18 } },
+        { Kind::FixedEdit, "edTimeAlarmMinute", {}, QCoreApplication::translate("CountDownPanel", "Enter Minutes to Alarm"), { 39, 2, 21, 18 } },
+        { Kind::PictureButton, "SpeedButton1", {}, QCoreApplication::translate("CountDownPanel", "Count Down"), countDownPlace, Pictures::countDown(pictureSize(countDownPlace)), pictureSize(countDownPlace) },
+        { Kind::FixedEdit, "edTimeCountDown", {}, QCoreApplication::translate("CountDownPanel", "Enter Minutes for Count Down"), { 83, 2, 24, 18 } },
+        { Kind::PictureButton, "btInputComment", {}, QCoreApplication::translate("CountDownPanel", "Input comment"), commentPlace, Pictures::comment(pictureSize(commentPlace)), pictureSize(commentPlace) },
+        { Kind::TextButton, "btCountDownStart", QCoreApplication::translate("CountDownPanel", "Start"), {}, { 1, 23, 62, 18 } },
+        { Kind::TextButton, "btCountDownStop", QCoreApplication::translate("CountDownPanel", "Stop"), {}, { 65, 23, 62, 18 } },
     });
     // clang-format on
     BevelMode1 = findChild<QFrame*>(QStringLiteral("BevelMode1"));
@@ -106,11 +108,12 @@ void CountDownPanel::buildControls()
     Colours::keepReadable(StatusBar2, Qt::black);
     StatusBar2->addPanel(70, Qt::AlignCenter);
     StatusBar2->addPanel(100);
-    StatusBar2->setPanelText(1, QStringLiteral("Stopped"));
+    StatusBar2->setPanelText(1, QCoreApplication::translate("CountDownPanel", "Stopped"));
     QFont barFont = StatusBar2->font();
     barFont.setPixelSize(11);
     StatusBar2->fitFont(barFont,
-        { { QStringLiteral("Time left:"), QStringLiteral("Time is over.") },
+        { { QCoreApplication::translate("CountDownPanel", "Time left:"),
+              QCoreApplication::translate("CountDownPanel", "Time is over.") },
             QStringList { StatusBar2->panelText(1) } + TStatusBar::widestTimeTexts() });
 
     // Holds the comment for the storage; it lies beyond the panel's edge and is never shown.
@@ -149,19 +152,15 @@ void CountDownPanel::buildControls()
 
 void CountDownPanel::bindStorage(FormStorage& storage)
 {
-    storage.bindStringList(
-        QStringLiteral("slCountDownComment.Strings"),
-        [this] { return m_countDown.slCountDownComment.items(); },
+    storage.bind(
+        Settings::slCountDownComment, [this] { return m_countDown.slCountDownComment.items(); },
         [this](const QStringList& lines) { m_countDown.slCountDownComment.setItems(lines); });
-    storage.bindText(
-        QStringLiteral("edCountDownComment.Caption"), [this] { return edCountDownComment->text(); },
-        [this](const QString& text) { edCountDownComment->setText(text); });
-    // Restored in this order: a restored count-down field clears the alarm fields it follows.
-    for (TCatEdit97* edit : { edTimeAlarmHour, edTimeAlarmMinute, edTimeCountDown }) {
-        storage.bindText(
-            edit->objectName() + QStringLiteral(".Text"), [edit] { return edit->text(); },
-            [edit](const QString& text) { edit->setText(text); });
-    }
+    bind(storage, edCountDownComment, Settings::edCountDownComment);
+    // Restored in the table's order: a restored count-down field clears the alarm fields it
+    // follows.
+    bind(storage, edTimeAlarmHour, Settings::edTimeAlarmHour);
+    bind(storage, edTimeAlarmMinute, Settings::edTimeAlarmMinute);
+    bind(storage, edTimeCountDown, Settings::edTimeCountDown);
 }
 
 bool CountDownPanel::canStart() const { return btCountDownStart->isEnabled(); }
@@ -265,7 +264,8 @@ void CountDownPanel::btCountDownStartClick()
     UpdateCountDownControls();
 
     const QString comment = edCountDownComment->text();
-    StatusBar2->setPanelText(0, comment.isEmpty() ? QStringLiteral("Time left:") : comment);
+    StatusBar2->setPanelText(0,
+        comment.isEmpty() ? QCoreApplication::translate("CountDownPanel", "Time left:") : comment);
     StatusBar2->setPanelText(1, QString());
 }
 
@@ -279,7 +279,8 @@ void CountDownPanel::TimerCountDownTimer()
         if (tick.timeUp) {
             // The timer goes on at the faster pace: from here each tick beeps and blinks.
             TimerCountDown->setInterval(m_countDown.tickInterval());
-            StatusBar2->setPanelText(0, QStringLiteral("Time is over."));
+            StatusBar2->setPanelText(
+                0, QCoreApplication::translate("CountDownPanel", "Time is over."));
             if (onTimeUp)
                 onTimeUp();
         }
@@ -299,14 +300,15 @@ void CountDownPanel::btCountDownStopClick()
     UpdateCountDownControls();
     StatusBar2->setSimplePanel(false);
     StatusBar2->setPanelText(0, edCountDownComment->text());
-    StatusBar2->setPanelText(1, QStringLiteral("Stopped"));
+    StatusBar2->setPanelText(1, QCoreApplication::translate("CountDownPanel", "Stopped"));
 }
 
 void CountDownPanel::btInputCommentClick()
 {
     TformInputStrings* strings = m_forms.picker();
-    const QString comment = strings->PickString(
-        QStringLiteral("Enter Comment"), m_countDown.slCountDownComment.items(), true);
+    const QString comment
+        = strings->PickString(QCoreApplication::translate("CountDownPanel", "Enter Comment"),
+            m_countDown.slCountDownComment.items(), true);
     edCountDownComment->setText(comment);
     if (!comment.isEmpty())
         m_countDown.slCountDownComment.setItems(strings->items());

@@ -4,6 +4,7 @@
 #include "forms/modal.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMessageBox>
@@ -133,7 +134,7 @@ bool runGuarded(const std::function<void()>& handler)
     } catch (const std::exception& e) {
         showErrorBox(errorText(e));
     } catch (...) {
-        showErrorBox(QStringLiteral("Unknown error"));
+        showErrorBox(QCoreApplication::translate("ErrorBox", "Unknown error"));
     }
     return false;
 }

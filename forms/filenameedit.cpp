@@ -3,6 +3,7 @@
 #include "forms/modal.h"
 #include "forms/pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,15 +19,16 @@ TFilenameEdit::TFilenameEdit(QWidget* parent)
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setIcon(Pictures::folder());
     m_button->setIconSize(QSize(14, 12));
-    m_button->setStatusTip(QStringLiteral("Find file..."));
+    m_button->setStatusTip(QCoreApplication::translate("FileNameEdit", "Find file..."));
     connect(m_button, &QToolButton::clicked, this, &TFilenameEdit::browse);
 
     pickFile = [this](const QString& startName, const QString& startDir) {
         QFileDialog dialog(this, QString(), startDir);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters(
-            { QStringLiteral("Wav files (*.wav)"), QStringLiteral("All files (*)") });
+        // Only a file that exists can be picked: a reminder cannot play a name that is not there.
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters({ QCoreApplication::translate("FileNameEdit", "Wav files (*.wav)"),
+            QCoreApplication::translate("FileNameEdit", "All files (*)") });
         dialog.setDefaultSuffix(QStringLiteral("wav"));
         if (!startName.isEmpty())
             dialog.selectFile(startDir.isEmpty() ? startName : QFileInfo(startName).fileName());

@@ -8,6 +8,7 @@
 #include "forms/modal.h"
 #include "forms/pictures.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -61,7 +62,7 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     pCanEdit->setGeometry(0, 0, ClientWidth, DeleteStripHeight);
     btDelete = makeButton(pCanEdit, QStringLiteral("btDelete"), QString(), Pictures::pickerDelete(),
         QRect(1, 0, 13, 11));
-    btDelete->setToolTip(QStringLiteral("Delete"));
+    btDelete->setToolTip(QCoreApplication::translate("TformInputStrings", "Delete"));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -75,7 +76,7 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     lbUsers->setUniformItemSizes(true);
     lbUsers->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; }"));
 
-    Label1 = new QLabel(QStringLiteral("New:"), Panel1);
+    Label1 = new QLabel(QCoreApplication::translate("TformInputStrings", "New:"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(1, 59);
     Label1->adjustSize();
@@ -86,10 +87,12 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     edUser->setGeometry(28, 56, 93, 21);
     Label1->setBuddy(edUser);
 
-    btOk = makeButton(Panel1, QStringLiteral("btOk"), QStringLiteral("Ok"), Pictures::pickerOk(),
+    btOk = makeButton(Panel1, QStringLiteral("btOk"),
+        QCoreApplication::translate("TformInputStrings", "Ok"), Pictures::pickerOk(),
         QRect(123, 1, 60, 21));
-    btStop = makeButton(Panel1, QStringLiteral("btStop"), QStringLiteral("Cancel"),
-        Pictures::pickerCancel(), QRect(123, 26, 60, 21));
+    btStop = makeButton(Panel1, QStringLiteral("btStop"),
+        QCoreApplication::translate("TformInputStrings", "Cancel"), Pictures::pickerCancel(),
+        QRect(123, 26, 60, 21));
 
     setTabOrder(lbUsers, edUser);
     setTabOrder(edUser, btOk);
@@ -227,7 +230,8 @@ void TformInputStrings::btDeleteClick()
     const int row = selectedRow();
     if (row < 0)
         return;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Delete this comment?"),
+    QMessageBox box(QMessageBox::Question,
+        QCoreApplication::translate("TformInputStrings", "Delete this comment?"),
         lbUsers->item(row)->text(), QMessageBox::Yes | QMessageBox::No, this);
     // The entry is the user's own text: never read as markup.
     box.setTextFormat(Qt::PlainText);

@@ -14,10 +14,12 @@
 #include "forms/maincontrols.h"
 #include "forms/options.h"
 #include "forms/pictures.h"
+#include "forms/settingbinding.h"
 #include "forms/workingtimepanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -168,10 +170,10 @@ void TformHourvane::buildHeader()
     using MainControls::Kind;
     // clang-format off
     MainControls::build(pHeader, {
-        { Kind::PictureButton, "btSelectService", {}, QStringLiteral("Select Service.."), { 2, 2, 14, 13 }, Pictures::selectService() },
+        { Kind::PictureButton, "btSelectService", {}, QCoreApplication::translate("TformHourvane", "Select Service.."), { 2, 2, 14, 13 }, Pictures::selectService() },
         { Kind::Label, "lServiceCaption", QStringLiteral("Hourvane"), {}, { 18, 2, 78, 13 } },
-        { Kind::PictureButton, "btMinimize", {}, QStringLiteral("Minimize to system tray"), { 97, 2, 15, 13 }, Pictures::minimize() },
-        { Kind::PictureButton, "btClose", {}, QStringLiteral("Close"), { 113, 2, 15, 13 }, Pictures::close() },
+        { Kind::PictureButton, "btMinimize", {}, QCoreApplication::translate("TformHourvane", "Minimize to system tray"), { 97, 2, 15, 13 }, Pictures::minimize() },
+        { Kind::PictureButton, "btClose", {}, QCoreApplication::translate("TformHourvane", "Close"), { 113, 2, 15, 13 }, Pictures::close() },
     });
     // clang-format on
     btSelectService = pHeader->findChild<QToolButton*>(QStringLiteral("btSelectService"));
@@ -190,24 +192,32 @@ void TformHourvane::buildMenus()
 {
     popMainMenu = new QMenu(this);
     popMainMenu->setObjectName(QStringLiteral("popMainMenu"));
-    mnRestore = menuItem(popMainMenu, QStringLiteral("mnRestore"), QStringLiteral("Restore"));
-    mnHide = menuItem(popMainMenu, QStringLiteral("mnHide"), QStringLiteral("Hide"));
+    mnRestore = menuItem(popMainMenu, QStringLiteral("mnRestore"),
+        QCoreApplication::translate("TformHourvane", "Restore"));
+    mnHide = menuItem(popMainMenu, QStringLiteral("mnHide"),
+        QCoreApplication::translate("TformHourvane", "Hide"));
     separator(popMainMenu, QStringLiteral("N1"));
     QMenu* Hourvane1 = popMainMenu->addMenu(QStringLiteral("Hourvane"));
     Hourvane1->setObjectName(QStringLiteral("Hourvane1"));
-    mnStart = menuItem(Hourvane1, QStringLiteral("mnStart"), QStringLiteral("Start"));
-    mnStop = menuItem(Hourvane1, QStringLiteral("mnStop"), QStringLiteral("Stop"));
+    mnStart = menuItem(Hourvane1, QStringLiteral("mnStart"),
+        QCoreApplication::translate("TformHourvane", "Start"));
+    mnStop = menuItem(
+        Hourvane1, QStringLiteral("mnStop"), QCoreApplication::translate("TformHourvane", "Stop"));
     separator(Hourvane1, QStringLiteral("N3"));
-    mnStatistic = menuItem(Hourvane1, QStringLiteral("mnStatistic"), QStringLiteral("Statistic"));
-    mnOptions = menuItem(Hourvane1, QStringLiteral("mnOptions"), QStringLiteral("Options"));
-    QMenu* CountDown1 = popMainMenu->addMenu(QStringLiteral("Count Down"));
+    mnStatistic = menuItem(Hourvane1, QStringLiteral("mnStatistic"),
+        QCoreApplication::translate("TformHourvane", "Statistic"));
+    mnOptions = menuItem(Hourvane1, QStringLiteral("mnOptions"),
+        QCoreApplication::translate("TformHourvane", "Options"));
+    QMenu* CountDown1
+        = popMainMenu->addMenu(QCoreApplication::translate("TformHourvane", "Count Down"));
     CountDown1->setObjectName(QStringLiteral("CountDown1"));
-    mnCountDownStart
-        = menuItem(CountDown1, QStringLiteral("mnCountDownStart"), QStringLiteral("Start"));
-    mnCountDownStop
-        = menuItem(CountDown1, QStringLiteral("mnCountDownStop"), QStringLiteral("Stop"));
+    mnCountDownStart = menuItem(CountDown1, QStringLiteral("mnCountDownStart"),
+        QCoreApplication::translate("TformHourvane", "Start"));
+    mnCountDownStop = menuItem(CountDown1, QStringLiteral("mnCountDownStop"),
+        QCoreApplication::translate("TformHourvane", "Stop"));
     separator(popMainMenu, QStringLiteral("N2"));
-    mnClose = menuItem(popMainMenu, QStringLiteral("mnClose"), QStringLiteral("Close"));
+    mnClose = menuItem(popMainMenu, QStringLiteral("mnClose"),
+        QCoreApplication::translate("TformHourvane", "Close"));
     mnStart->setEnabled(false);
     mnStop->setEnabled(false);
     popMainMenu->setDefaultAction(mnHide);
@@ -216,8 +226,8 @@ void TformHourvane::buildMenus()
     popSelectService->setObjectName(QStringLiteral("popSelectService"));
     mnServiceHourvane = menuItem(
         popSelectService, QStringLiteral("mnServiceHourvane"), QStringLiteral("Hourvane"));
-    mnServiceCountDown = menuItem(
-        popSelectService, QStringLiteral("mnServiceCountDown"), QStringLiteral("Count Down"));
+    mnServiceCountDown = menuItem(popSelectService, QStringLiteral("mnServiceCountDown"),
+        QCoreApplication::translate("TformHourvane", "Count Down"));
     setServiceMark(mnServiceHourvane, true);
     setServiceMark(mnServiceCountDown, false);
 
@@ -291,16 +301,14 @@ void TformHourvane::bindStorage()
     m_storage = std::make_unique<FormStorage>(
         m_services.settings, Settings::sectionOptions, /*active=*/true, /*hasPosition=*/true);
     m_countDown->bindStorage(*m_storage);
-    m_storage->bindBool(
-        QStringLiteral("mnServiceHourvane.Checked"),
-        [this] { return mnServiceHourvane->isChecked(); },
+    // An unchecked service item carries no check box: its mark is set as a whole.
+    m_storage->bind(
+        Settings::mnServiceHourvane, [this] { return mnServiceHourvane->isChecked(); },
         [this](bool on) { setServiceMark(mnServiceHourvane, on); });
-    m_storage->bindBool(
-        QStringLiteral("mnServiceCountDown.Checked"),
-        [this] { return mnServiceCountDown->isChecked(); },
+    m_storage->bind(
+        Settings::mnServiceCountDown, [this] { return mnServiceCountDown->isChecked(); },
         [this](bool on) { setServiceMark(mnServiceCountDown, on); });
-    m_storage->bindPlacement([this] { return pos(); }, [this] { return frameGeometry().size(); },
-        [this](const QPoint& leftTop) { move(leftTop); }, [this] { return isMinimized(); });
+    bindPlacement(*m_storage, this);
 }
 
 // ---- Start-up ------------------------------------------------------------------------------
@@ -428,7 +436,8 @@ void TformHourvane::SelectService(int n)
         setServiceMark(mnServiceHourvane, true);
         setServiceMark(mnServiceCountDown, false);
     } else if (n == 2) {
-        lServiceCaption->setText(QStringLiteral("Count Down"));
+        lServiceCaption->setText(QCoreApplication::translate(
+            "TformHourvane", "Count Down", "the window's caption: short"));
         m_workingTime->setVisible(false);
         m_countDown->setVisible(true);
         setServiceMark(mnServiceCountDown, true);

@@ -8,10 +8,12 @@
 #include "forms/forms.h"
 #include "forms/modal.h"
 #include "forms/pictures.h"
+#include "forms/settingbinding.h"
 #include "forms/spinedit.h"
 #include "forms/statusbar.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -125,7 +127,7 @@ TformOptions::TformOptions(
     , m_player(player)
 {
     setObjectName(QStringLiteral("formOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(QCoreApplication::translate("TformOptions", "Options"));
     QFont f = font();
     // The layout is in fixed pixels, laid out for a narrow 8-point font.
     f.setPixelSize(11);
@@ -194,10 +196,12 @@ TformOptions::TformOptions(
     {
         const char* caption;
         QIcon picture;
-    } items[] = { { "Hourvane", Pictures::pageHourvane() },
-        { "Health Alarm", Pictures::pageHealthAlarm() }, { "About", Pictures::pageAbout() } };
+    } items[] = { { QT_TRANSLATE_NOOP("TformOptions", "Hourvane"), Pictures::pageHourvane() },
+        { QT_TRANSLATE_NOOP("TformOptions", "Health Alarm"), Pictures::pageHealthAlarm() },
+        { QT_TRANSLATE_NOOP("TformOptions", "About"), Pictures::pageAbout() } };
     for (const auto& item : items) {
-        auto* it = new QListWidgetItem(item.picture, QLatin1String(item.caption));
+        auto* it = new QListWidgetItem(
+            item.picture, QCoreApplication::translate("TformOptions", item.caption));
         it->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         ListView->addItem(it);
     }
@@ -214,79 +218,104 @@ TformOptions::TformOptions(
     GroupBox1 = new QGroupBox(QStringLiteral("Hourvane"), pageGeneral);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(5, 5, 341, 311);
-    cbAutoStart = checkBox(GroupBox1, "cbAutoStart", QStringLiteral("Auto start Hourvane"),
-        QRect(10, 25, 116, 17), QStringLiteral("Auto start Hourvane when you log in"));
+    cbAutoStart = checkBox(GroupBox1, "cbAutoStart",
+        QCoreApplication::translate("TformOptions", "Auto start Hourvane"), QRect(10, 25, 116, 17),
+        QCoreApplication::translate("TformOptions", "Auto start Hourvane when you log in"));
     cbAutoStartTimer = checkBox(GroupBox1, "cbAutoStartTimer",
-        QStringLiteral("Auto start calculating time"), QRect(10, 59, 146, 17),
-        QStringLiteral("Auto start calculating time when Hourvane started"));
+        QCoreApplication::translate("TformOptions", "Auto start calculating time"),
+        QRect(10, 59, 146, 17),
+        QCoreApplication::translate(
+            "TformOptions", "Auto start calculating time when Hourvane started"));
     cbPauseScreenSaver = checkBox(GroupBox1, "cbPauseScreenSaver",
-        QStringLiteral("Pause when screen saving in process"), QRect(10, 93, 201, 17),
-        QStringLiteral("(may be you fall asleep for a while)"));
-    cbAutoHide = checkBox(GroupBox1, "cbAutoHide", QStringLiteral("Auto Hide Hourvane"),
-        QRect(10, 127, 121, 17),
+        QCoreApplication::translate("TformOptions", "Pause when screen saving in process"),
+        QRect(10, 93, 201, 17),
+        QCoreApplication::translate("TformOptions", "(may be you fall asleep for a while)"));
+    cbAutoHide = checkBox(GroupBox1, "cbAutoHide",
+        QCoreApplication::translate("TformOptions", "Auto Hide Hourvane"), QRect(10, 127, 121, 17),
         QStringLiteral("Auto minimize Hourvane to system tray when you press \"Start\""));
-    Label1 = label(GroupBox1, "Label1", QStringLiteral("Auto save statistic every"), 10, 170);
-    Label1->setStatusTip(QStringLiteral("For preventing lose statistic when system crashes"));
+    Label1 = label(GroupBox1, "Label1",
+        QCoreApplication::translate("TformOptions", "Auto save statistic every"), 10, 170);
+    Label1->setStatusTip(QCoreApplication::translate(
+        "TformOptions", "For preventing lose statistic when system crashes"));
     edSaveTime = spin(
         GroupBox1, "edSaveTime", QRect(qMax(130, Label1->geometry().right() + 4), 165, 46, 21));
-    Label2 = label(
-        GroupBox1, "Label2", QStringLiteral("min."), edSaveTime->geometry().right() + 3, 170);
-    cbPauseIdle = checkBox(GroupBox1, "cbPauseIdle", QStringLiteral("Pause when idle for"),
-        QRect(10, 204, 116, 17),
-        QStringLiteral("Time without keyboard or mouse input is not counted"));
+    Label2 = label(GroupBox1, "Label2", QCoreApplication::translate("TformOptions", "min."),
+        edSaveTime->geometry().right() + 3, 170);
+    cbPauseIdle = checkBox(GroupBox1, "cbPauseIdle",
+        QCoreApplication::translate("TformOptions", "Pause when idle for"), QRect(10, 204, 116, 17),
+        QCoreApplication::translate(
+            "TformOptions", "Time without keyboard or mouse input is not counted"));
     edPauseIdle = spin(GroupBox1, "edPauseIdle",
         QRect(qMax(130, cbPauseIdle->geometry().right() + 4), 200, 46, 21));
-    lPauseIdleMinutes = label(GroupBox1, "lPauseIdleMinutes", QStringLiteral("minutes"),
-        edPauseIdle->geometry().right() + 3, 205);
+    lPauseIdleMinutes = label(GroupBox1, "lPauseIdleMinutes",
+        QCoreApplication::translate("TformOptions", "minutes"), edPauseIdle->geometry().right() + 3,
+        205);
     Notebook->addWidget(pageGeneral);
 
     auto* pageShedule = new QWidget(Notebook);
     pageShedule->setObjectName(QStringLiteral("Shedule"));
-    GroupBox2 = new QGroupBox(QStringLiteral("Health alarm"), pageShedule);
+    GroupBox2
+        = new QGroupBox(QCoreApplication::translate("TformOptions", "Health alarm"), pageShedule);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(5, 5, 341, 311);
-    cbRemindEvery = checkBox(GroupBox2, "cbRemindEvery", QStringLiteral("Remind me to break every"),
-        QRect(10, 24, 146, 17), QStringLiteral("Every specified value you will receive message"));
+    cbRemindEvery = checkBox(GroupBox2, "cbRemindEvery",
+        QCoreApplication::translate("TformOptions", "Remind me to break every"),
+        QRect(10, 24, 146, 17),
+        QCoreApplication::translate(
+            "TformOptions", "Every specified value you will receive message"));
     edRemindEvery = spin(GroupBox2, "edRemindEvery", QRect(157, 20, 49, 21));
-    Label15 = label(GroupBox2, "Label15", QStringLiteral("minutes"), 210, 25);
-    Label16 = label(GroupBox2, "Label16", QStringLiteral("Warning"), 30, 63);
+    Label15 = label(
+        GroupBox2, "Label15", QCoreApplication::translate("TformOptions", "minutes"), 210, 25);
+    Label16 = label(
+        GroupBox2, "Label16", QCoreApplication::translate("TformOptions", "Warning"), 30, 63);
     edRemindEveryMessage = new QLineEdit(GroupBox2);
     edRemindEveryMessage->setObjectName(QStringLiteral("edRemindEveryMessage"));
     edRemindEveryMessage->setGeometry(75, 57, 258, 21);
-    Label17 = label(GroupBox2, "Label17", QStringLiteral("Play sound"), 30, 98);
+    Label17 = label(
+        GroupBox2, "Label17", QCoreApplication::translate("TformOptions", "Play sound"), 30, 98);
     edRemindEverySound = new TFilenameEdit(GroupBox2);
     edRemindEverySound->setObjectName(QStringLiteral("edRemindEverySound"));
     edRemindEverySound->setGeometry(85, 93, 209, 21);
-    btPlay = toolButton(
-        GroupBox2, "btPlay", Pictures::play(), QRect(296, 93, 19, 21), QStringLiteral("Play"));
-    btStop = toolButton(
-        GroupBox2, "btStop", Pictures::stopSound(), QRect(315, 93, 18, 21), QStringLiteral("Stop"));
+    btPlay = toolButton(GroupBox2, "btPlay", Pictures::play(), QRect(296, 93, 19, 21),
+        QCoreApplication::translate("TformOptions", "Play"));
+    btStop = toolButton(GroupBox2, "btStop", Pictures::stopSound(), QRect(315, 93, 18, 21),
+        QCoreApplication::translate("TformOptions", "Stop"));
     cbHoldInFullScreen = checkBox(GroupBox2, "cbHoldInFullScreen",
-        QStringLiteral("Hold reminders while a full-screen window is active"),
+        QCoreApplication::translate(
+            "TformOptions", "Hold reminders while a full-screen window is active"),
         QRect(10, 131, 290, 17),
-        QStringLiteral("A reminder waits until a presentation, film or game leaves full screen"));
+        QCoreApplication::translate("TformOptions",
+            "A reminder waits until a presentation, film or game leaves full screen"));
     cbRemindDone = checkBox(GroupBox2, "cbRemindDone",
-        QStringLiteral("Remind me not to work more than"), QRect(10, 165, 181, 17),
-        QStringLiteral("When you work more then specified value you will receive warning message"));
+        QCoreApplication::translate("TformOptions", "Remind me not to work more than"),
+        QRect(10, 165, 181, 17),
+        QCoreApplication::translate("TformOptions",
+            "When you work more then specified value you will receive warning message"));
     edRemindDone = spin(GroupBox2, "edRemindDone", QRect(192, 161, 39, 21));
-    Label11 = label(GroupBox2, "Label11", QStringLiteral("hours per day"), 236, 166);
+    Label11 = label(GroupBox2, "Label11",
+        QCoreApplication::translate("TformOptions", "hours per day"), 236, 166);
     cbRemindDoneAgain = checkBox(GroupBox2, "cbRemindDoneAgain",
-        QStringLiteral("If more, display warning every"), QRect(30, 201, 161, 17),
-        QStringLiteral("Show warning message again every specified minutes"));
+        QCoreApplication::translate("TformOptions", "If more, display warning every"),
+        QRect(30, 201, 161, 17),
+        QCoreApplication::translate(
+            "TformOptions", "Show warning message again every specified minutes"));
     edRemindDoneAgain = spin(GroupBox2, "edRemindDoneAgain", QRect(192, 197, 49, 21));
-    Label13 = label(GroupBox2, "Label13", QStringLiteral("minutes"), 245, 202);
-    Label12 = label(GroupBox2, "Label12", QStringLiteral("Warning"), 30, 240);
+    Label13 = label(
+        GroupBox2, "Label13", QCoreApplication::translate("TformOptions", "minutes"), 245, 202);
+    Label12 = label(
+        GroupBox2, "Label12", QCoreApplication::translate("TformOptions", "Warning"), 30, 240);
     edRemindDoneMessage = new QLineEdit(GroupBox2);
     edRemindDoneMessage->setObjectName(QStringLiteral("edRemindDoneMessage"));
     edRemindDoneMessage->setGeometry(75, 234, 258, 21);
-    Label14 = label(GroupBox2, "Label14", QStringLiteral("Play sound"), 30, 273);
+    Label14 = label(
+        GroupBox2, "Label14", QCoreApplication::translate("TformOptions", "Play sound"), 30, 273);
     edRemindDoneSound = new TFilenameEdit(GroupBox2);
     edRemindDoneSound->setObjectName(QStringLiteral("edRemindDoneSound"));
     edRemindDoneSound->setGeometry(85, 268, 209, 21);
-    btPlay1 = toolButton(
-        GroupBox2, "btPlay1", Pictures::play(), QRect(296, 268, 19, 21), QStringLiteral("Play"));
+    btPlay1 = toolButton(GroupBox2, "btPlay1", Pictures::play(), QRect(296, 268, 19, 21),
+        QCoreApplication::translate("TformOptions", "Play"));
     btStop1 = toolButton(GroupBox2, "btStop1", Pictures::stopSound(), QRect(315, 268, 18, 21),
-        QStringLiteral("Stop"));
+        QCoreApplication::translate("TformOptions", "Stop"));
     // Where this platform's font is wider than the layout's, a control that follows a
     // caption on its row moves right to keep the caption readable; edits keep their right edge.
     auto follow = [](QWidget* caption, QWidget* w, int minX, bool keepRight) {
@@ -316,7 +345,7 @@ TformOptions::TformOptions(
     Notebook->addWidget(pageShedule);
 
     auto* pageAbout = new QWidget(Notebook);
-    pageAbout->setObjectName(QStringLiteral("About"));
+    pageAbout->setObjectName(QCoreApplication::translate("TformOptions", "About"));
     auto* logo = new TPictureLabel(pageAbout);
     logo->setIcon(Pictures::logo());
     Image1 = logo;
@@ -337,30 +366,37 @@ TformOptions::TformOptions(
     }
     // Paragraphs, which the memo wraps at its own width: the text's lines were broken where a
     // narrower font wrapped them, and broken again by a wider one they would leave half lines.
-    Memo1->setPlainText(
-        QStringList { QStringLiteral("HOURVANE is intended for calculating how much time "
-                                     "you spent with your computer. "),
-            QStringLiteral("HOURVANE will help prevent you getting computer related injuries by "
-                           "reminding you to take regular breaks"),
-            QStringLiteral("HOURVANE can work with several users and produces statistic about "
-                           "spent time for day, week, month, etc."),
-            QString(), QStringLiteral("Also it has alarm and count-down alarm.") }
-            .join(QLatin1Char('\n')));
-    GroupBox3 = new QGroupBox(QStringLiteral("About"), pageAbout);
+    Memo1->setPlainText(QStringList { QCoreApplication::translate("TformOptions",
+                                          "HOURVANE is intended for calculating how much time "
+                                          "you spent with your computer. "),
+        QCoreApplication::translate("TformOptions",
+            "HOURVANE will help prevent you getting computer related injuries by "
+            "reminding you to take regular breaks"),
+        QCoreApplication::translate("TformOptions",
+            "HOURVANE can work with several users and produces statistic about "
+            "spent time for day, week, month, etc."),
+        QString(),
+        QCoreApplication::translate("TformOptions", "Also it has alarm and count-down alarm.") }
+                            .join(QLatin1Char('\n')));
+    GroupBox3 = new QGroupBox(QCoreApplication::translate("TformOptions", "About"), pageAbout);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setGeometry(5, 155, 341, 69);
     GroupBox3->setAutoFillBackground(true); // drawn over the memo's lower part
-    Label8 = label(GroupBox3, "Label8", QStringLiteral("Version 1.0"), 5, 15);
-    GroupBox4 = new QGroupBox(QStringLiteral("Contact us"), pageAbout);
+    Label8 = label(
+        GroupBox3, "Label8", QCoreApplication::translate("TformOptions", "Version 1.0"), 5, 15);
+    GroupBox4 = new QGroupBox(QCoreApplication::translate("TformOptions", "Contact us"), pageAbout);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
     GroupBox4->setGeometry(5, 225, 341, 91);
     Label5 = label(GroupBox4, "Label5",
-        QStringLiteral("Questions, wishes and bug-reports are welcome"), 5, 15);
+        QCoreApplication::translate(
+            "TformOptions", "Questions, wishes and bug-reports are welcome"),
+        5, 15);
     Label4 = label(
         GroupBox4, "Label4", QStringLiteral("mailto:") + QStringLiteral(HV_SUPPORT_MAIL), 5, 30);
     Label6 = label(GroupBox4, "Label6",
-        QStringLiteral("For more information about this and other tools, visit our home page"), 5,
-        55);
+        QCoreApplication::translate(
+            "TformOptions", "For more information about this and other tools, visit our home page"),
+        5, 55);
     Label3 = label(GroupBox4, "Label3", QStringLiteral(HV_HOME_PAGE), 5, 70);
     for (QLabel* link : { Label3, Label4 }) {
         QFont lf = link->font();
@@ -385,10 +421,10 @@ TformOptions::TformOptions(
         b->setGeometry(5, y, 75, 25);
         return b;
     };
-    Button1 = button("Button1", QStringLiteral("OK"), 10);
+    Button1 = button("Button1", QCoreApplication::translate("TformOptions", "OK"), 10);
     Button1->setDefault(true);
-    Button2 = button("Button2", QStringLiteral("Cancel"), 40);
-    btApply = button("btApply", QStringLiteral("Apply"), 85);
+    Button2 = button("Button2", QCoreApplication::translate("TformOptions", "Cancel"), 40);
+    btApply = button("btApply", QCoreApplication::translate("TformOptions", "Apply"), 85);
 
     StatusBar = new TStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -406,18 +442,12 @@ TformOptions::TformOptions(
         StatusBar->fitFont(font(), { captions, hints });
     }
 
-    // --- Start values from the options object -------------------------------------------
-    const auto spinRange = [](TSpinEdit* s, OptionKey<int> key) {
-        const SpinRange range = optionDef(key).range;
-        s->setRange(range.minimum, range.maximum);
-        s->setSingleStep(range.step);
-    };
-    spinRange(edSaveTime, Option::edSaveTime);
-    spinRange(edRemindDone, Option::edRemindDone);
-    spinRange(edRemindDoneAgain, Option::edRemindDoneAgain);
-    spinRange(edRemindEvery, Option::edRemindEvery);
-    spinRange(edPauseIdle, Option::edPauseIdle);
-    loadControls();
+    // --- The options: each control shows the option of its name and puts every edit into the
+    // options object at once, then the change handler runs (connected after the start
+    // values: the rules take hold with a change).
+    m_controls
+        = std::make_unique<OptionControls>(FormStorage1->options(), [this] { cbAutoHideClick(); });
+    m_controls->bindChildren(this);
     for (QLineEdit* e : std::initializer_list<QLineEdit*> {
              edRemindEverySound, edRemindEveryMessage, edRemindDoneSound, edRemindDoneMessage })
         e->setCursorPosition(0);
@@ -426,44 +456,9 @@ TformOptions::TformOptions(
     if (options() != Options())
         updateEnabling();
 
-    // --- Handlers (connected after the start values: the rules take hold with a change) ---
-    // Each control puts its own value into the options object, then the change handler runs.
     auto guarded = [](std::function<void()> handler) {
         return [handler = std::move(handler)] { runGuarded(handler); };
     };
-    const auto changed = [this, guarded](auto key, auto read) {
-        return guarded([this, key, read] {
-            FormStorage1->options().setValue(key, read());
-            cbAutoHideClick();
-        });
-    };
-    const auto onCheck = [&](QCheckBox* cb, OptionKey<bool> key) {
-        connect(cb, &QCheckBox::toggled, this, changed(key, [cb] { return cb->isChecked(); }));
-    };
-    const auto onSpin = [&](TSpinEdit* s, OptionKey<int> key) {
-        connect(s, &TSpinEdit::changed, this, changed(key, [s] { return s->value(); }));
-    };
-    const auto onText = [&](QLineEdit* e, OptionKey<QString> key) {
-        connect(e, &QLineEdit::textChanged, this, changed(key, [e] { return e->text(); }));
-    };
-    onCheck(cbAutoStart, Option::cbAutoStart);
-    onCheck(cbAutoStartTimer, Option::cbAutoStartTimer);
-    onCheck(cbPauseScreenSaver, Option::cbPauseScreenSaver);
-    onCheck(cbAutoHide, Option::cbAutoHide);
-    onSpin(edSaveTime, Option::edSaveTime);
-    onCheck(cbRemindDone, Option::cbRemindDone);
-    onCheck(cbRemindDoneAgain, Option::cbRemindDoneAgain);
-    onCheck(cbRemindEvery, Option::cbRemindEvery);
-    onSpin(edRemindDone, Option::edRemindDone);
-    onSpin(edRemindDoneAgain, Option::edRemindDoneAgain);
-    onSpin(edRemindEvery, Option::edRemindEvery);
-    onText(edRemindEverySound, Option::edRemindEverySound);
-    onText(edRemindEveryMessage, Option::edRemindEveryMessage);
-    onText(edRemindDoneSound, Option::edRemindDoneSound);
-    onText(edRemindDoneMessage, Option::edRemindDoneMessage);
-    onCheck(cbPauseIdle, Option::cbPauseIdle);
-    onSpin(edPauseIdle, Option::edPauseIdle);
-    onCheck(cbHoldInFullScreen, Option::cbHoldInFullScreen);
     connect(ListView, &QListWidget::currentRowChanged, this,
         [this](int row) { runGuarded([this, row] { ListViewChange(row); }); });
     connect(btApply, &QPushButton::clicked, this, guarded([this] { btApplyClick(); }));
@@ -485,38 +480,10 @@ TformOptions::TformOptions(
 
 TformOptions::~TformOptions() = default;
 
-void TformOptions::loadControls()
-{
-    const Options& o = options();
-    cbAutoStart->setChecked(o.value(Option::cbAutoStart));
-    cbAutoStartTimer->setChecked(o.value(Option::cbAutoStartTimer));
-    cbPauseScreenSaver->setChecked(o.value(Option::cbPauseScreenSaver));
-    cbAutoHide->setChecked(o.value(Option::cbAutoHide));
-    edSaveTime->setValue(o.value(Option::edSaveTime));
-    cbRemindDone->setChecked(o.value(Option::cbRemindDone));
-    cbRemindDoneAgain->setChecked(o.value(Option::cbRemindDoneAgain));
-    cbRemindEvery->setChecked(o.value(Option::cbRemindEvery));
-    edRemindDone->setValue(o.value(Option::edRemindDone));
-    edRemindDoneAgain->setValue(o.value(Option::edRemindDoneAgain));
-    edRemindEvery->setValue(o.value(Option::edRemindEvery));
-    cbPauseIdle->setChecked(o.value(Option::cbPauseIdle));
-    edPauseIdle->setValue(o.value(Option::edPauseIdle));
-    cbHoldInFullScreen->setChecked(o.value(Option::cbHoldInFullScreen));
-    // An unchanged text raises no change.
-    const auto setText = [](QLineEdit* e, const QString& text) {
-        if (e->text() != text)
-            e->setText(text);
-    };
-    setText(edRemindEverySound, o.value(Option::edRemindEverySound));
-    setText(edRemindEveryMessage, o.value(Option::edRemindEveryMessage));
-    setText(edRemindDoneSound, o.value(Option::edRemindDoneSound));
-    setText(edRemindDoneMessage, o.value(Option::edRemindDoneMessage));
-}
-
 void TformOptions::RestoreOptions()
 {
     FormStorage1->RestoreStorage();
-    loadControls();
+    m_controls->load();
 }
 
 void TformOptions::OpenDialog()

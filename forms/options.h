@@ -8,6 +8,7 @@
 #include "core/services.h"
 
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -19,6 +20,7 @@ class QPushButton;
 class QStackedWidget;
 class QToolButton;
 class QWidget;
+class OptionControls;
 class TFilenameEdit;
 class TSpinEdit;
 class TStatusBar;
@@ -132,12 +134,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Sets the controls to the options object's values; a control that changes runs its
-    // change handler.
-    void loadControls();
     // The enabling rules of the reminder fields.
     void updateEnabling();
 
     Services m_services;
     SoundFilePlayer& m_player;
+    std::unique_ptr<OptionControls> m_controls;
 };

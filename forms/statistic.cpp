@@ -9,11 +9,12 @@
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/modal.h"
+#include "forms/settingbinding.h"
 #include "forms/spinedit.h"
-#include "forms/storagebinding.h"
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -49,10 +50,10 @@ constexpr int GridLineWidth = 1;
 constexpr int BandInset = 15;
 constexpr int OptionsPanelHeight = 80;
 
-const QString markHint = QStringLiteral("Click for choose color");
-
-const std::array<QString, 3> markFontProperties { QStringLiteral("lMark1.Font"),
-    QStringLiteral("lMark2.Font"), QStringLiteral("lMark3.Font") };
+QString markHint()
+{
+    return QCoreApplication::translate("TformStatistic", "Click for choose color");
+}
 
 } // namespace
 
@@ -186,7 +187,7 @@ TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog,
     , m_timeLog(timeLog)
 {
     setObjectName(QStringLiteral("formStatistic"));
-    setWindowTitle(QStringLiteral("Statistic"));
+    setWindowTitle(QCoreApplication::translate("TformStatistic", "Statistic"));
     setModal(true);
     setFixedSize(ClientWidth, ClientHeight);
     setHelpContext(this, HelpContext::Statistic);
@@ -199,10 +200,10 @@ TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog,
         return execModal(&dialog) == QDialog::Accepted ? dialog.selectedColor() : QColor();
     };
     chooseExportFile = [](const QString& proposedPath, QWidget* parent) {
-        QFileDialog dialog(parent, QStringLiteral("Export"));
+        QFileDialog dialog(parent, QCoreApplication::translate("TformStatistic", "Export"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(
-            { QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)") });
+        dialog.setNameFilters({ QCoreApplication::translate("TformStatistic", "CSV files (*.csv)"),
+            QCoreApplication::translate("TformStatistic", "All files (*)") });
         dialog.setDefaultSuffix(QStringLiteral("csv"));
         dialog.selectFile(proposedPath);
         if (execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -211,7 +212,6 @@ TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog,
     };
 
     buildControls();
-    bindStorage();
 
     // The client area is centred exactly; Qt's own centring of a dialog without a parent
     // guesses a window frame of 10 x 40 pixels where none is known yet.
@@ -243,7 +243,7 @@ void TformStatistic::buildControls()
     pTop = new QWidget(this);
     pTop->setObjectName(QStringLiteral("pTop"));
     pTop->setFixedHeight(32);
-    lUser = new QLabel(QStringLiteral("User"), pTop);
+    lUser = new QLabel(QCoreApplication::translate("TformStatistic", "User"), pTop);
     lUser->setObjectName(QStringLiteral("lUser"));
     lUser->setGeometry(8, 8, 30, 16);
     cbUser = new QComboBox(pTop);
@@ -251,14 +251,16 @@ void TformStatistic::buildControls()
     cbUser->setEditable(false);
     cbUser->setGeometry(40, 5, 150, 22);
     lUser->setBuddy(cbUser);
-    lPeriod = new QLabel(QStringLiteral("Period"), pTop);
+    lPeriod = new QLabel(QCoreApplication::translate("TformStatistic", "Period"), pTop);
     lPeriod->setObjectName(QStringLiteral("lPeriod"));
     lPeriod->setGeometry(204, 8, 40, 16);
     cbPeriod = new QComboBox(pTop);
     cbPeriod->setObjectName(QStringLiteral("cbPeriod"));
     cbPeriod->setEditable(false);
-    cbPeriod->addItems({ QStringLiteral("Day"), QStringLiteral("Week"), QStringLiteral("Two Week"),
-        QStringLiteral("Month") });
+    cbPeriod->addItems({ QCoreApplication::translate("TformStatistic", "Day"),
+        QCoreApplication::translate("TformStatistic", "Week"),
+        QCoreApplication::translate("TformStatistic", "Two Week"),
+        QCoreApplication::translate("TformStatistic", "Month") });
     cbPeriod->setGeometry(246, 5, 110, 22);
     lPeriod->setBuddy(cbPeriod);
     lTotal = new QLabel(pTop);
@@ -270,7 +272,7 @@ void TformStatistic::buildControls()
     // Weekday header above the calendar, columns aligned with it.
     gridWeek = new TDrawGrid(GridColumns, 1, DefaultColumnWidth, HeaderRowHeight, this);
     gridWeek->setObjectName(QStringLiteral("gridWeek"));
-    gridWeek->setAccessibleName(QStringLiteral("Weekdays"));
+    gridWeek->setAccessibleName(QCoreApplication::translate("TformStatistic", "Weekdays"));
     // A header that does nothing: not a Tab stop.
     gridWeek->setFocusPolicy(Qt::NoFocus);
     gridWeek->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -283,7 +285,7 @@ void TformStatistic::buildControls()
 
     RxDrawGrid = new TDrawGrid(GridColumns, 1, DefaultColumnWidth, CalendarRowHeight, this);
     RxDrawGrid->setObjectName(QStringLiteral("RxDrawGrid"));
-    RxDrawGrid->setAccessibleName(QStringLiteral("Calendar"));
+    RxDrawGrid->setAccessibleName(QCoreApplication::translate("TformStatistic", "Calendar"));
     RxDrawGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RxDrawGrid->setFocusPolicy(Qt::StrongFocus);
     RxDrawGrid->onDrawCell = [this](int c, int r, const QRect& rect, QPainter& painter) {
@@ -302,17 +304,17 @@ void TformStatistic::buildControls()
     pOptions->setObjectName(QStringLiteral("pOptions"));
     pOptions->setFixedHeight(OptionsPanelHeight);
     pOptions->setVisible(false);
-    gbFormat = new QGroupBox(QStringLiteral("Format"), pOptions);
+    gbFormat = new QGroupBox(QCoreApplication::translate("TformStatistic", "Format"), pOptions);
     gbFormat->setObjectName(QStringLiteral("gbFormat"));
     gbFormat->setGeometry(4, 2, 120, 76);
-    rbAmer = new QRadioButton(QStringLiteral("Sun - Sat"), gbFormat);
+    rbAmer = new QRadioButton(QCoreApplication::translate("TformStatistic", "Sun - Sat"), gbFormat);
     rbAmer->setObjectName(QStringLiteral("rbAmer"));
     rbAmer->setGeometry(10, 20, 100, 20);
-    rbEuro = new QRadioButton(QStringLiteral("Mon - Sun"), gbFormat);
+    rbEuro = new QRadioButton(QCoreApplication::translate("TformStatistic", "Mon - Sun"), gbFormat);
     rbEuro->setObjectName(QStringLiteral("rbEuro"));
     rbEuro->setGeometry(10, 46, 100, 20);
 
-    gbMarks = new QGroupBox(QStringLiteral("Mark days"), pOptions);
+    gbMarks = new QGroupBox(QCoreApplication::translate("TformStatistic", "Mark days"), pOptions);
     gbMarks->setObjectName(QStringLiteral("gbMarks"));
     gbMarks->setGeometry(130, 2, ClientWidth - 134, 76);
     auto addLabel = [this](const QString& name, const QString& text, const QRect& geometry) {
@@ -329,70 +331,56 @@ void TformStatistic::buildControls()
         sample->setBackgroundRole(QPalette::Base);
         sample->setForegroundRole(QPalette::WindowText);
         sample->setAutoFillBackground(true);
-        sample->setToolTip(markHint);
+        sample->setToolTip(markHint());
         sample->setCursor(Qt::PointingHandCursor);
         sample->installEventFilter(this);
         return sample;
     };
-    auto addSpin = [&](const QString& name, const QString& property, int y) {
+    auto addSpin = [&](const QString& name, int y) {
         auto* spin = new TSpinEdit(gbMarks);
         spin->setObjectName(name);
-        const SpinRange range = settingRange(property);
-        spin->setRange(range.minimum, range.maximum);
-        spin->setSingleStep(range.step);
-        spin->setValue(settingDefaultSpin(property));
         spin->setGeometry(164, y - 2, 50, 20);
         return spin;
     };
     lMark1 = addSample(QStringLiteral("lMark1"), 17);
-    addLabel(QStringLiteral("lNotWorked"), QStringLiteral("not worked"), QRect(58, 17, 150, 16));
+    addLabel(QStringLiteral("lNotWorked"),
+        QCoreApplication::translate("TformStatistic", "not worked"), QRect(58, 17, 150, 16));
     lMark2 = addSample(QStringLiteral("lMark2"), 37);
-    addLabel(
-        QStringLiteral("lMoreThen2"), QStringLiteral("worked more then"), QRect(58, 37, 104, 16));
-    edMark2 = addSpin(QStringLiteral("edMark2"), QStringLiteral("edMark2.Value"), 37);
-    addLabel(QStringLiteral("lHours2"), QStringLiteral("hours"), QRect(220, 37, 50, 16));
+    addLabel(QStringLiteral("lMoreThen2"),
+        QCoreApplication::translate("TformStatistic", "worked more then"), QRect(58, 37, 104, 16));
+    edMark2 = addSpin(QStringLiteral("edMark2"), 37);
+    addLabel(QStringLiteral("lHours2"), QCoreApplication::translate("TformStatistic", "hours"),
+        QRect(220, 37, 50, 16));
     lMark3 = addSample(QStringLiteral("lMark3"), 57);
-    addLabel(
-        QStringLiteral("lMoreThen3"), QStringLiteral("worked more then"), QRect(58, 57, 104, 16));
-    edMark3 = addSpin(QStringLiteral("edMark3"), QStringLiteral("edMark3.Value"), 57);
-    addLabel(QStringLiteral("lHours3"), QStringLiteral("hours"), QRect(220, 57, 50, 16));
-    for (int i = 0; i < 3; ++i) {
-        // The defaults of the stored fonts, colours included, until a restore replaces them.
-        const FontValue mark = settingDefaultFont(markFontProperties[size_t(i)]);
-        QLabel* label = markLabel(i);
-        QFont font = label->font();
-        applyFontValue(mark, font);
-        label->setFont(font);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colorFromBgr(mark.color));
-        label->setPalette(p);
-    }
+    addLabel(QStringLiteral("lMoreThen3"),
+        QCoreApplication::translate("TformStatistic", "worked more then"), QRect(58, 57, 104, 16));
+    edMark3 = addSpin(QStringLiteral("edMark3"), 57);
+    addLabel(QStringLiteral("lHours3"), QCoreApplication::translate("TformStatistic", "hours"),
+        QRect(220, 57, 50, 16));
     layout->addWidget(pOptions);
 
     // Bottom strip.
     pBottom = new QWidget(this);
     pBottom->setObjectName(QStringLiteral("pBottom"));
     pBottom->setFixedHeight(36);
-    btOptions = new QPushButton(QStringLiteral("Options"), pBottom);
+    btOptions = new QPushButton(QCoreApplication::translate("TformStatistic", "Options"), pBottom);
     btOptions->setObjectName(QStringLiteral("btOptions"));
     btOptions->setCheckable(true);
     btOptions->setAutoDefault(false);
     btOptions->setGeometry(8, 6, 80, 25);
     // Between Options and Close, clear of both.
-    btExport = new QPushButton(QStringLiteral("Export..."), pBottom);
+    btExport = new QPushButton(QCoreApplication::translate("TformStatistic", "Export..."), pBottom);
     btExport->setObjectName(QStringLiteral("btExport"));
-    btExport->setToolTip(QStringLiteral("Save the period shown as a CSV file"));
+    btExport->setToolTip(
+        QCoreApplication::translate("TformStatistic", "Save the period shown as a CSV file"));
     btExport->setAutoDefault(false);
     btExport->setGeometry(96, 6, 80, 25);
-    btClose = new QPushButton(QStringLiteral("Close"), pBottom);
+    btClose = new QPushButton(QCoreApplication::translate("TformStatistic", "Close"), pBottom);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(ClientWidth - 8 - 80, 6, 80, 25);
     layout->addWidget(pBottom);
-
-    const bool amer = settingDefaultBool(QStringLiteral("rbAmer.Checked"));
-    const bool euro = settingDefaultBool(QStringLiteral("rbEuro.Checked"));
-    rbAmer->setChecked(amer);
-    rbEuro->setChecked(euro && !amer);
+    // The stored controls take their defaults before their change handlers are connected.
+    bindStorage();
 
     connect(cbUser, &QComboBox::currentIndexChanged, this,
         [this] { runGuarded([this] { cbPeriodChange(); }); });
@@ -423,20 +411,22 @@ void TformStatistic::buildControls()
 
 void TformStatistic::bindStorage()
 {
-    if (!m_services.settings)
-        return;
-    storage = std::make_unique<FormStorage>(
-        m_services.settings, Settings::sectionStatistic, /*active=*/true, /*hasPosition=*/false);
-    bindRadioButton(*storage, rbAmer);
-    bindRadioButton(*storage, rbEuro);
-    for (QLabel* label : { lMark1, lMark2, lMark3 })
-        bindLabelFont(*storage, label);
-    storage->bindSpin(
-        QStringLiteral("edMark2.Value"), [this] { return edMark2->value(); },
-        [this](int value) { edMark2->setValue(value); });
-    storage->bindSpin(
-        QStringLiteral("edMark3.Value"), [this] { return edMark3->value(); },
-        [this](int value) { edMark3->setValue(value); });
+    // Without a settings store the controls still take their declared defaults, from a
+    // storage that is never restored or saved.
+    FormStorage unstored(nullptr, Settings::sectionStatistic, true, false);
+    FormStorage* target = &unstored;
+    if (m_services.settings) {
+        storage = std::make_unique<FormStorage>(m_services.settings, Settings::sectionStatistic,
+            /*active=*/true, /*hasPosition=*/false);
+        target = storage.get();
+    }
+    bind(*target, rbAmer, Settings::rbAmer);
+    bind(*target, rbEuro, Settings::rbEuro);
+    bind(*target, lMark1, Settings::lMark1);
+    bind(*target, lMark2, Settings::lMark2);
+    bind(*target, lMark3, Settings::lMark3);
+    bind(*target, edMark2, Settings::edMark2);
+    bind(*target, edMark3, Settings::edMark3);
 }
 
 QLabel* TformStatistic::markLabel(int index) const
@@ -499,7 +489,8 @@ void TformStatistic::cbPeriodChange()
     RxDrawGrid->setRowCount(r.RowCount);
     RxDrawGrid->invalidate();
     gridWeek->invalidate();
-    lTotal->setText(QStringLiteral("Total: ") + Statistics::FormatDuration(r.PeriodTotal));
+    lTotal->setText(QCoreApplication::translate("TformStatistic", "Total: %1")
+                        .arg(Statistics::FormatDuration(r.PeriodTotal)));
     m_shown = r;
     m_shownUser = cbUser->currentText();
 }
@@ -579,7 +570,7 @@ HeaderCellContent TformStatistic::headerCell(int column) const
 {
     HeaderCellContent cell;
     if (column == WeekColumn) {
-        cell.text = QStringLiteral("Week");
+        cell.text = QCoreApplication::translate("TformStatistic", "Week");
         cell.background = weekColumnColor;
         cell.textColor = readableText(cell.background);
         return cell;

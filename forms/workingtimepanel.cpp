@@ -19,6 +19,7 @@
 #include "forms/statusbar.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,12 +70,12 @@ void WorkingTimePanel::buildControls()
     using MainControls::Kind;
     // clang-format off
     MainControls::build(this, {
-        { Kind::Picture, "imSelectUser", {}, QStringLiteral("Select user from list.."), { 3, 4, 11, 14 }, Pictures::selectUser() },
-        { Kind::Edit, "edUser", {}, QStringLiteral("Enter user name"), { 17, 1, 91, 19 } },
-        { Kind::PictureButton, "btStatistic", {}, QStringLiteral("Show Statistic"), { 109, 1, 18, 19 }, Pictures::statistic() },
-        { Kind::TextButton, "btStart", QStringLiteral("Start"), {}, { 1, 21, 53, 19 }, Pictures::start() },
-        { Kind::TextButton, "btStop", QStringLiteral("Stop"), {}, { 55, 21, 53, 19 }, Pictures::stop() },
-        { Kind::PictureButton, "btOptions", {}, QStringLiteral("Customize Options"), { 109, 21, 18, 19 }, Pictures::options() },
+        { Kind::Picture, "imSelectUser", {}, QCoreApplication::translate("WorkingTimePanel", "Select user from list.."), { 3, 4, 11, 14 }, Pictures::selectUser() },
+        { Kind::Edit, "edUser", {}, QCoreApplication::translate("WorkingTimePanel", "Enter user name"), { 17, 1, 91, 19 } },
+        { Kind::PictureButton, "btStatistic", {}, QCoreApplication::translate("WorkingTimePanel", "Show Statistic"), { 109, 1, 18, 19 }, Pictures::statistic() },
+        { Kind::TextButton, "btStart", QCoreApplication::translate("WorkingTimePanel", "Start"), {}, { 1, 21, 53, 19 }, Pictures::start() },
+        { Kind::TextButton, "btStop", QCoreApplication::translate("WorkingTimePanel", "Stop"), {}, { 55, 21, 53, 19 }, Pictures::stop() },
+        { Kind::PictureButton, "btOptions", {}, QCoreApplication::translate("WorkingTimePanel", "Customize Options"), { 109, 21, 18, 19 }, Pictures::options() },
     });
     // clang-format on
     imSelectUser = findChild<QLabel*>(QStringLiteral("imSelectUser"));
@@ -92,7 +93,7 @@ void WorkingTimePanel::buildControls()
     StatusBar1->setGeometry(0, 40, 128, 18);
     StatusBar1->addPanel(65, Qt::AlignRight | Qt::AlignVCenter);
     StatusBar1->addPanel(50);
-    StatusBar1->setPanelText(0, QStringLiteral("Current day:"));
+    StatusBar1->setPanelText(0, QCoreApplication::translate("WorkingTimePanel", "Current day:"));
     StatusBar1->fitFont(font(), { { StatusBar1->panelText(0) }, TStatusBar::widestTimeTexts() });
 
     connectGuarded(btStatistic, &QToolButton::clicked, this, &WorkingTimePanel::btStatisticClick);
@@ -176,7 +177,8 @@ void WorkingTimePanel::imSelectUserClick()
     if (m_counter.WorkRunning())
         return;
     const QString picked = m_forms.picker()->PickString(
-        QStringLiteral("Choose User"), m_counter.slUsers.items(), false);
+        QCoreApplication::translate("WorkingTimePanel", "Choose User"), m_counter.slUsers.items(),
+        false);
     // The tray stays usable while the picker is open: a Start from there makes this pick too
     // late, since a new name would take a new counting base and drop the running count.
     if (m_counter.WorkRunning())

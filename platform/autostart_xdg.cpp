@@ -4,6 +4,7 @@
 #include "core/hverror.h"
 #include "platform/leftovers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,8 @@ namespace {
 // Names the entry's file, where Windows would name the Run key's value.
 QString failure(const QString& path)
 {
-    return QStringLiteral("Failed to set data for 'Hourvane' in %1").arg(path);
+    return QCoreApplication::translate("Errors", "Failed to set data for 'Hourvane' in %1")
+        .arg(path);
 }
 } // namespace
 

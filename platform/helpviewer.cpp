@@ -49,6 +49,7 @@ QUrl HtmlHelpViewer::contextUrl(int context) const
 void HtmlHelpViewer::showContext(int context)
 {
     if (!QFileInfo::exists(m_helpFile))
-        throw HvError(QStringLiteral("Cannot find the help file %1").arg(m_helpFile));
+        throw HvError(
+            QCoreApplication::translate("Errors", "Cannot find the help file %1").arg(m_helpFile));
     QDesktopServices::openUrl(contextUrl(context));
 }

@@ -6,6 +6,7 @@
 #include "core/atomicfile.h"
 #include "core/hverror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -52,14 +53,14 @@ namespace {
         if (S_ISDIR(mode))
             return systemReason(EISDIR);
         if (S_ISLNK(mode))
-            return QStringLiteral("it is a symbolic link");
+            return QCoreApplication::translate("Errors", "it is a symbolic link");
         if (S_ISFIFO(mode))
-            return QStringLiteral("it is a FIFO, not a regular file");
+            return QCoreApplication::translate("Errors", "it is a FIFO, not a regular file");
         if (S_ISSOCK(mode))
-            return QStringLiteral("it is a socket, not a regular file");
+            return QCoreApplication::translate("Errors", "it is a socket, not a regular file");
         if (S_ISCHR(mode) || S_ISBLK(mode))
-            return QStringLiteral("it is a device, not a regular file");
-        return QStringLiteral("it is not a regular file");
+            return QCoreApplication::translate("Errors", "it is a device, not a regular file");
+        return QCoreApplication::translate("Errors", "it is not a regular file");
     }
 
     // Opens a regular file without ever blocking: what stands at path is looked at first, so
@@ -180,9 +181,11 @@ namespace {
                 return current; // missing (a save creates it) or the file itself
             if (ownerCheck && st.st_uid != me && st.st_uid != 0) {
                 failWith(failureText,
-                    current == path
-                        ? QStringLiteral("it is a symbolic link of another user")
-                        : QStringLiteral("%1 is a symbolic link of another user").arg(current));
+                    current == path ? QCoreApplication::translate(
+                        "Errors", "it is a symbolic link of another user")
+                                    : QCoreApplication::translate(
+                                        "Errors", "%1 is a symbolic link of another user")
+                                          .arg(current));
             }
             QByteArray target(4096, Qt::Uninitialized);
             const ssize_t n
@@ -282,8 +285,9 @@ namespace {
         if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
             return; // nothing a write of this program left (a FIFO holds no journal)
         QString reason;
-        const QString cannotPlayBack = QStringLiteral("%1: its journal %2 cannot be played back")
-                                           .arg(failureText, journalFile);
+        const QString cannotPlayBack
+            = QCoreApplication::translate("Errors", "%1: its journal %2 cannot be played back")
+                  .arg(failureText, journalFile);
         Descriptor journal(openRegular(path, O_RDWR | O_NOFOLLOW, &reason, &st));
         int error = errno;
         if (journal.fd < 0 && error == EACCES) {
@@ -451,8 +455,9 @@ Lock::Lock(const QString& logName, int waitMs, const QString& failureText, Purpo
     if (m_fd < 0) {
         if (purpose == Purpose::Load && (error == EACCES || error == EROFS || error == EPERM))
             return; // a folder this user may only read: nobody can write the log from here
-        failWith(
-            QStringLiteral("%1: cannot open its lock file %2").arg(failureText, lockName), reason);
+        failWith(QCoreApplication::translate("Errors", "%1: cannot open its lock file %2")
+                     .arg(failureText, lockName),
+            reason);
     }
 
     QElapsedTimer waited;
@@ -467,13 +472,15 @@ Lock::Lock(const QString& logName, int waitMs, const QString& failureText, Purpo
             continue;
         if (error != EWOULDBLOCK) {
             ::close(m_fd);
-            failWith(QStringLiteral("%1: cannot lock %2").arg(failureText, lockName),
+            failWith(QCoreApplication::translate("Errors", "%1: cannot lock %2")
+                         .arg(failureText, lockName),
                 systemReason(error));
         }
         if (waited.elapsed() >= waitMs) {
             ::close(m_fd);
-            throw HvError(QStringLiteral("%1: its lock file %2 stayed locked by another program "
-                                         "for %3 seconds")
+            throw HvError(QCoreApplication::translate("Errors",
+                "%1: its lock file %2 stayed locked by another program "
+                "for %3 seconds")
                               .arg(failureText, lockName)
                               .arg(waitMs / 1000.0));
         }
@@ -498,7 +505,8 @@ Lock::~Lock()
 
 void writeInPlace(const QString& target, const QByteArray& bytes)
 {
-    const QString failureText = QStringLiteral("Cannot create file %1").arg(target);
+    const QString failureText
+        = QCoreApplication::translate("Errors", "Cannot create file %1").arg(target);
     QString reason;
     struct stat st = {};
     const QByteArray path = nativePath(target);
@@ -528,8 +536,9 @@ void writeInPlace(const QString& target, const QByteArray& bytes)
     }
     const Descriptor journal(journalFd);
     if (journal.fd < 0)
-        failWith(
-            QStringLiteral("%1: cannot open its journal %2").arg(failureText, journalFile), reason);
+        failWith(QCoreApplication::translate("Errors", "%1: cannot open its journal %2")
+                     .arg(failureText, journalFile),
+            reason);
     int error = replaceContent(journal.fd, journalRecord(st, old));
     if (error != 0) {
         (void)replaceContent(journal.fd, QByteArray());
@@ -558,7 +567,8 @@ void write(const QString& target, const QByteArray& bytes)
         writeInPlace(target, bytes);
     else
         // Also syncs the folder, so that the rename lasts.
-        writeFileAtomically(target, bytes, QStringLiteral("Cannot create file %1").arg(target),
+        writeFileAtomically(target, bytes,
+            QCoreApplication::translate("Errors", "Cannot create file %1").arg(target),
             TemporaryNames::PerProcess);
 }
 

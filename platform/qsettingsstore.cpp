@@ -7,6 +7,7 @@
 #include "platform/inilines.h"
 #include "platform/leftovers.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,7 +117,7 @@ void QSettingsStore::syncOrThrow()
     const Change& firstChange = m_changes.first();
     const QString path = m_filePath;
     const QString failure
-        = QStringLiteral("Failed to set data for '%1' in %2")
+        = QCoreApplication::translate("Errors", "Failed to set data for '%1' in %2")
               .arg(firstChange.removal ? firstChange.section : firstChange.name, path);
 
     // The file's own lines stay as they are and the changed ones are laid out as QSettings
@@ -131,7 +132,8 @@ void QSettingsStore::syncOrThrow()
     const QString lockName = path + QStringLiteral(".lock");
     QLockFile lock(lockName);
     if (!takeLock(lock, lockName) && lock.error() == QLockFile::LockFailedError)
-        throw HvError(withReason(failure, QStringLiteral("the file is locked by another program")));
+        throw HvError(withReason(failure,
+            QCoreApplication::translate("Errors", "the file is locked by another program")));
     // Under the lock no save of this file runs: what a killed one left is garbage.
     removeLeftovers(path);
     // The file as it stands under the lock: another copy's save is kept.
@@ -310,7 +312,9 @@ void QSettingsStore::openKey()
     load();
     // Writable as QSettings checks it: the file opens for writing, or a file can be made
     // beside it.
-    const QString failure = QStringLiteral("Failed to create settings file %1").arg(m_filePath);
+    const QString failure
+        = QCoreApplication::translate("Errors", "Failed to create settings file %1")
+              .arg(m_filePath);
     if (m_stamp && m_stamp->exists) {
         QFile file(m_filePath);
         if (!file.open(QIODevice::ReadWrite))

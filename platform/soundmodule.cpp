@@ -47,7 +47,7 @@ bool SoundModule::load()
         }
     }
     if (path.isEmpty()) {
-        m_error = QStringLiteral("%1 was not found in %2")
+        m_error = QCoreApplication::translate("Errors", "%1 was not found in %2")
                       .arg(fileName(), m_folders.join(QStringLiteral(", ")));
         return false;
     }
@@ -64,7 +64,9 @@ bool SoundModule::load()
     const auto createBeeper
         = reinterpret_cast<CreateBeeperFunction>(library->resolve(HV_SOUND_MODULE_BEEPER_SYMBOL));
     if (!abi || !createPlayer || !createBeeper || abi() != SoundModuleAbi) {
-        m_error = QStringLiteral("%1 does not belong to this version of the program").arg(path);
+        m_error = QCoreApplication::translate(
+            "Errors", "%1 does not belong to this version of the program")
+                      .arg(path);
         library->unload();
         return false;
     }
@@ -103,8 +105,8 @@ void ModuleSoundPlayer::play(const QString& fileName)
     if (!m_player)
         m_player = m_module.createSoundPlayer();
     if (!m_player)
-        throw HvError(QStringLiteral(
-            "Cannot play the sound file %1: the sound module could not be loaded (%2)")
+        throw HvError(QCoreApplication::translate(
+            "Errors", "Cannot play the sound file %1: the sound module could not be loaded (%2)")
                           .arg(fileName, m_module.error()));
     m_player->play(fileName);
 }

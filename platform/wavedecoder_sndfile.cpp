@@ -3,6 +3,7 @@
 #include "core/hverror.h"
 #include "core/wavefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <numeric>
@@ -14,7 +15,8 @@ constexpr qint64 ChunkFrames = 4096;
 
 [[noreturn]] void fail(const QString& path, const QString& reason)
 {
-    throw HvError(QStringLiteral("Cannot play the sound file %1: %2").arg(path, reason));
+    throw HvError(QCoreApplication::translate("Errors", "Cannot play the sound file %1: %2")
+                      .arg(path, reason));
 }
 
 // libsndfile's messages end in a full stop, which the error box adds itself.
@@ -67,12 +69,13 @@ WaveDecoder::WaveDecoder(const QString& path)
     m_file.reset(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!m_file)
         fail(path,
-            QStringLiteral("it cannot be decoded (%1)").arg(decoderReason(sf_strerror(nullptr))));
+            QCoreApplication::translate("Errors", "it cannot be decoded (%1)")
+                .arg(decoderReason(sf_strerror(nullptr))));
     const int container = info.format & SF_FORMAT_TYPEMASK;
     if (container != SF_FORMAT_WAV && container != SF_FORMAT_WAVEX && container != SF_FORMAT_RF64)
-        fail(path, QStringLiteral("it is not a wave file"));
+        fail(path, QCoreApplication::translate("Errors", "it is not a wave file"));
     if (info.frames <= 0 || info.channels < 1 || info.samplerate < 1)
-        fail(path, QStringLiteral("it has no sound data"));
+        fail(path, QCoreApplication::translate("Errors", "it has no sound data"));
 
     m_fileChannels = info.channels;
     m_fileRate = info.samplerate;

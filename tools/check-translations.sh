@@ -12,7 +12,7 @@ LUPDATE=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 LRELEASE=${LRELEASE:-/usr/lib/qt6/bin/lrelease}
 folders=(app controls core forms platform)
 # The folders whose sources the scan for bare literals covers.
-scanned=(app controls core platform)
+scanned=(app controls core forms platform)
 failed=0
 
 tmp=$(mktemp -d)

@@ -11,11 +11,13 @@ HV_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6
 # sink, the validators of the desktop and AppStream files, and the layout check of the sources. (Never dbus-x11: it starts stray
 # buses.) The screen savers of the Xfce, LXQt and MATE sessions, which the program must notice.
 # The panels and window managers of those sessions, whose trays the program's icon must work
-# in (marco needs the mouse settings' schema of mate-settings-daemon-common).
+# in (marco needs the mouse settings' schema of mate-settings-daemon-common). A small font
+# with Japanese and Chinese glyphs (1.6 MB) for the windows in those languages.
 HV_E2E_PACKAGES="xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick trayer icewm
   dbus-daemon pulseaudio pulseaudio-utils sox at-spi2-core python3-pyatspi
   desktop-file-utils appstream clang-format xscreensaver mate-screensaver
-  xfce4-panel xfwm4 lxqt-panel openbox mate-panel marco mate-settings-daemon-common"
+  xfce4-panel xfwm4 lxqt-panel openbox mate-panel marco mate-settings-daemon-common
+  fonts-wqy-microhei"
 
 # The Debian package: debhelper builds it, lintian checks it.
 HV_PACKAGE_PACKAGES="debhelper lintian"

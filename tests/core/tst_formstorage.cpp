@@ -31,8 +31,8 @@ struct Controls
             switch (d.type) {
             case SettingType::Boolean:
                 bools[p] = d.boolDefault;
-                storage.bindBool(
-                    p, [this, p] { return bools[p]; },
+                storage.bind(
+                    SettingKey<bool> { d.index }, [this, p] { return bools[p]; },
                     [this, p](bool v) {
                         bools[p] = v;
                         setterCalls << p;
@@ -40,8 +40,8 @@ struct Controls
                 break;
             case SettingType::Spin:
                 spins[p] = d.spinDefault;
-                storage.bindSpin(
-                    p, [this, p] { return spins[p]; },
+                storage.bind(
+                    SettingKey<int> { d.index }, [this, p] { return spins[p]; },
                     [this, p](int v) {
                         spins[p] = v;
                         setterCalls << p;
@@ -49,8 +49,8 @@ struct Controls
                 break;
             case SettingType::Text:
                 texts[p] = d.textDefault;
-                storage.bindText(
-                    p, [this, p] { return texts[p]; },
+                storage.bind(
+                    SettingKey<QString> { d.index }, [this, p] { return texts[p]; },
                     [this, p](const QString& v) {
                         texts[p] = v;
                         setterCalls << p;
@@ -58,16 +58,16 @@ struct Controls
                 break;
             case SettingType::Font:
                 fonts[p] = d.fontDefault;
-                storage.bindFont(
-                    p, [this, p] { return fonts[p]; },
+                storage.bind(
+                    SettingKey<FontValue> { d.index }, [this, p] { return fonts[p]; },
                     [this, p](const FontValue& v) {
                         fonts[p] = v;
                         setterCalls << p;
                     });
                 break;
             case SettingType::StringList:
-                storage.bindStringList(
-                    p, [this] { return comments; },
+                storage.bind(
+                    SettingKey<QStringList> { d.index }, [this] { return comments; },
                     [this, p](const QStringList& v) {
                         comments = v;
                         setterCalls << p;
@@ -393,20 +393,16 @@ private Q_SLOTS:
 
     void bindingMistakes()
     {
+        // A misspelt setting or a value of the wrong type does not compile; what is left to
+        // refuse at run time is a setting of another section and a second binding.
         MemorySettingsStore store;
         FormStorage storage(&store, sta, true, false);
         auto noBool = [] { return false; };
         auto setBool = [](bool) {};
         QVERIFY_THROWS_EXCEPTION(
-            std::logic_error, storage.bindBool("nothing.Checked", noBool, setBool));
-        QVERIFY_THROWS_EXCEPTION(
-            std::logic_error, storage.bindBool("cbAutoStart.Checked", noBool, setBool));
-        QVERIFY_THROWS_EXCEPTION(std::logic_error,
-            storage.bindSpin(
-                "rbAmer.Checked", [] { return 0; }, [](int) {}));
-        storage.bindBool("rbAmer.Checked", noBool, setBool);
-        QVERIFY_THROWS_EXCEPTION(
-            std::logic_error, storage.bindBool("rbAmer.Checked", noBool, setBool));
+            std::logic_error, storage.bind(Option::cbAutoStart, noBool, setBool));
+        storage.bind(Settings::rbAmer, noBool, setBool);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, storage.bind(Settings::rbAmer, noBool, setBool));
     }
 };
 

@@ -1,5 +1,6 @@
 // The choice of the language from the system's list, and the translations it loads.
 
+#include "core/options.h"
 #include "translations/languages.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void choose();
     void loadsQtsOwnTexts_data();
     void loadsQtsOwnTexts();
+    void defaultMessagesInTheLanguage();
 };
 
 void TestLanguages::shippedLanguages()
@@ -80,6 +82,24 @@ void TestLanguages::loadsQtsOwnTexts()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     QCoreApplication::removeTranslator(&program);
     QCoreApplication::removeTranslator(&qt);
+}
+
+// The settings are declared before any translation loads: their default messages still come in
+// the language chosen at start-up.
+void TestLanguages::defaultMessagesInTheLanguage()
+{
+    QTranslator program;
+    QTranslator qt;
+    QVERIFY(Languages::load(QStringLiteral("de"), program, qt));
+    QCoreApplication::installTranslator(&program);
+    const Options options;
+    QCOMPARE(
+        options.value(Option::edRemindEveryMessage), QStringLiteral("Machen Sie 5 Minuten Pause"));
+    QCOMPARE(
+        settingDefault(Option::edRemindEveryMessage), QStringLiteral("Machen Sie 5 Minuten Pause"));
+    QCoreApplication::removeTranslator(&program);
+    QCOMPARE(Options().value(Option::edRemindEveryMessage),
+        QStringLiteral("Take a break for 5 minutes"));
 }
 
 QTEST_GUILESS_MAIN(TestLanguages)

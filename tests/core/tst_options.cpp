@@ -98,8 +98,8 @@ void TestOptions::wholeNumbersStayInRange()
     QFETCH(int, set);
     QFETCH(int, expected);
     Options o;
-    o.setValue(OptionKey<int> { index }, set);
-    QCOMPARE(o.value(OptionKey<int> { index }), expected);
+    o.setValue(SettingKey<int> { index }, set);
+    QCOMPARE(o.value(SettingKey<int> { index }), expected);
 }
 
 void TestOptions::setReportsChange()
@@ -173,7 +173,7 @@ void TestOptions::saveWritesAllAndTheAutoStartEntry()
     fx.options.setValue(Option::edRemindDoneAgain, 15);
     storage.SaveStorage();
     const auto section = fx.store.sections.value(Settings::sectionOptions);
-    QCOMPARE(section.size(), Option::Count);
+    QCOMPARE(size_t(section.size()), settingsOf(StorageId::Options).size());
     QCOMPARE(section.value(QStringLiteral("cbAutoStart_Checked")), QStringLiteral("False"));
     QCOMPARE(section.value(QStringLiteral("edRemindDoneAgain_Value")), QStringLiteral("15"));
     QCOMPARE(section.value(QStringLiteral("edRemindDoneSound_Text")), QString());

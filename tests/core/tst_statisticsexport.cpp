@@ -118,6 +118,7 @@ private Q_SLOTS:
     void formulaGuardInCsv();
     void fileName_data();
     void fileName();
+    void longUserNameProposesAWritableFile();
     void writeFileReplacesWhole();
     void writeFileFailureNamesPath_data();
     void writeFileFailureNamesPath();
@@ -443,6 +444,24 @@ void TestStatisticsExport::fileName_data()
         << QStringLiteral("hourvane-a_b_c_d_e_f_g_h_i_j-2026-12-15-2027-01-14.csv");
     QTest::newRow("letters beyond ASCII kept") << QStringLiteral(
         "Jürgen 😀") << QStringLiteral("hourvane-Jürgen 😀-2026-12-15-2027-01-14.csv");
+    // 248 bytes at most (the atomic write adds 7 to it); 35 around the user part leave 213.
+    QTest::newRow("300 letters shortened") << QString(300, QLatin1Char('a'))
+                                           << QStringLiteral("hourvane-")
+            + QString(213, QLatin1Char('a')) + QStringLiteral("-2026-12-15-2027-01-14.csv");
+    QTest::newRow("213 bytes kept whole") << QString(213, QLatin1Char('b'))
+                                          << QStringLiteral("hourvane-")
+            + QString(213, QLatin1Char('b')) + QStringLiteral("-2026-12-15-2027-01-14.csv");
+    // Four-byte characters: 53 of them take 212 bytes; none is cut in half.
+    QString faces;
+    for (int i = 0; i < 100; ++i)
+        faces += QStringLiteral("😀");
+    QTest::newRow("not cut inside a character") << faces
+                                                << QStringLiteral("hourvane-") + faces.left(106)
+            + QStringLiteral("-2026-12-15-2027-01-14.csv");
+    // Two-byte characters after one ASCII letter: 106 fill the 213 bytes exactly.
+    QTest::newRow("two-byte letters") << QStringLiteral("x") + QString(150, QChar(0x00fc))
+                                      << QStringLiteral("hourvane-x") + QString(106, QChar(0x00fc))
+            + QStringLiteral("-2026-12-15-2027-01-14.csv");
 }
 
 void TestStatisticsExport::fileName()
@@ -456,6 +475,16 @@ void TestStatisticsExport::fileName()
     const QFileInfo placed(QDir(folder).filePath(got));
     QCOMPARE(QDir::cleanPath(placed.absolutePath()), folder);
     QVERIFY(!placed.fileName().startsWith(QLatin1Char('.')));
+}
+
+void TestStatisticsExport::longUserNameProposesAWritableFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(StatisticsExport::fileName(
+        QString(300, QChar(0x00e9)), QDate(2026, 12, 15), QDate(2027, 1, 14)));
+    StatisticsExport::writeFile(path, QByteArrayLiteral("User\r\n"));
+    QVERIFY(QFileInfo::exists(path));
 }
 
 void TestStatisticsExport::writeFileReplacesWhole()

@@ -279,6 +279,8 @@ private Q_SLOTS:
         QCOMPARE(settingDef("slCountDownComment.Strings").listSection(),
             QStringLiteral("Options.slCountDownComment_Strings"));
         QCOMPARE(findSetting("nothing.Checked"), nullptr);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+            declareSetting<bool>(StorageId::Statistic, "cbAutoStart.Checked", false));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, settingDef("nothing.Checked"));
         // Each storage's list in its stored order.
         QStringList statistic;

@@ -200,6 +200,13 @@ wait_for 20 item_place || hv_fail "no place for the item in the panel: $(timeout
     "$here/atspi_find.py" "$panel" -)"
 [ "$(item_place | wc -l)" = 1 ] || hv_fail "more than one place for the item in the panel: $(item_place)"
 read -r bx by bw bh <<<"$(item_place)"
+# The place shows the icon: many colours, where the bare panel has a few.
+pictured() {
+    local colours
+    colours=$(import -window root -crop "${bw}x${bh}+${bx}+${by}" +repage -format %k info: 2>/dev/null)
+    [ "${colours:-0}" -gt 8 ]
+}
+wait_for 10 pictured || hv_fail "no icon at the item's place $bx,$by ${bw}x$bh"
 click() { xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click "$@"; }
 
 no_main_window() { ! hv_main_window; }

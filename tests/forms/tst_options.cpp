@@ -9,15 +9,18 @@
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -699,6 +702,24 @@ private Q_SLOTS:
         edit.browse();
         QCOMPARE(gotName, QString(startName).replace(QStringLiteral("%1"), folder));
         QCOMPARE(gotDir, QString(startDir).replace(QStringLiteral("%1"), folder));
+    }
+
+    void browseDialogTakesOnlyExistingFiles()
+    {
+        TFilenameEdit edit;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                mode = dialog->fileMode();
+                dialog->reject();
+            }
+        });
+        edit.browse();
+        QVERIFY(asked);
+        QCOMPARE(mode, QFileDialog::ExistingFile);
+        QCOMPARE(edit.text(), QString());
     }
 
     void hintsGoToTheStatusLine()

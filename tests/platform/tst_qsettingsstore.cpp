@@ -31,30 +31,33 @@ struct Values
             switch (d.type) {
             case SettingType::Boolean:
                 bools[p] = d.boolDefault;
-                storage.bindBool(
-                    p, [this, p] { return bools[p]; }, [this, p](bool v) { bools[p] = v; });
+                storage.bind(
+                    SettingKey<bool> { d.index }, [this, p] { return bools[p]; },
+                    [this, p](bool v) { bools[p] = v; });
                 break;
             case SettingType::Spin:
                 spins[p] = d.spinDefault;
-                storage.bindSpin(
-                    p, [this, p] { return spins[p]; }, [this, p](int v) { spins[p] = v; });
+                storage.bind(
+                    SettingKey<int> { d.index }, [this, p] { return spins[p]; },
+                    [this, p](int v) { spins[p] = v; });
                 break;
             case SettingType::Text:
                 texts[p] = d.textDefault;
-                storage.bindText(
-                    p, [this, p] { return texts[p]; },
+                storage.bind(
+                    SettingKey<QString> { d.index }, [this, p] { return texts[p]; },
                     [this, p](const QString& v) { texts[p] = v; });
                 break;
             case SettingType::Font:
                 fonts[p] = d.fontDefault;
-                storage.bindFont(
-                    p, [this, p] { return fonts[p]; },
+                storage.bind(
+                    SettingKey<FontValue> { d.index }, [this, p] { return fonts[p]; },
                     [this, p](const FontValue& v) { fonts[p] = v; });
                 break;
             case SettingType::StringList:
                 hasList = true;
-                storage.bindStringList(
-                    p, [this] { return list; }, [this](const QStringList& v) { list = v; });
+                storage.bind(
+                    SettingKey<QStringList> { d.index }, [this] { return list; },
+                    [this](const QStringList& v) { list = v; });
                 break;
             }
         }
@@ -475,8 +478,8 @@ private Q_SLOTS:
         QSettingsStore store(file);
         FormStorage form(&store, "Options", false, false);
         QString message = settingDefaultText("edRemindEveryMessage.Text");
-        form.bindText(
-            "edRemindEveryMessage.Text", [&] { return message; },
+        form.bind(
+            Option::edRemindEveryMessage, [&] { return message; },
             [&](const QString& v) { message = v; });
         form.RestoreStorage();
         QCOMPARE(message, QStringLiteral("Stand up, stretch"));

@@ -1,10 +1,12 @@
 #include "controls/catctl97.h"
-#include "forms/storagebinding.h"
+#include "forms/settingbinding.h"
+#include "forms/spinedit.h"
 #include "tests/support/memorysettingsstore.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -18,7 +20,7 @@ template <class W> W* named(QWidget* parent, const char* name)
 }
 } // namespace
 
-class TestStorageBinding : public QObject
+class TestSettingBinding : public QObject
 {
     Q_OBJECT
 
@@ -34,8 +36,8 @@ private Q_SLOTS:
         autoHide->setChecked(true);
         autoStart->setChecked(true);
         FormStorage storage(&store, "Options", false, false);
-        bindCheckBox(storage, autoHide);
-        bindCheckBox(storage, autoStart);
+        bind(storage, autoHide, Option::cbAutoHide);
+        bind(storage, autoStart, Option::cbAutoStart);
         QSignalSpy hideSpy(autoHide, &QCheckBox::toggled);
         QSignalSpy startSpy(autoStart, &QCheckBox::toggled);
 
@@ -74,8 +76,8 @@ private Q_SLOTS:
         auto* rbEuro = named<QRadioButton>(&window, "rbEuro");
         rbAmer->setChecked(true);
         FormStorage storage(&store, "Ststistic", true, false);
-        bindRadioButton(storage, rbAmer);
-        bindRadioButton(storage, rbEuro);
+        bind(storage, rbAmer, Settings::rbAmer);
+        bind(storage, rbEuro, Settings::rbEuro);
 
         storage.RestoreStorage();
 
@@ -97,9 +99,9 @@ private Q_SLOTS:
         action->setObjectName("mnServiceCountDown");
         action->setCheckable(true);
         FormStorage storage(&store, "Options", true, true);
-        bindLineEdit(storage, edit);
-        bindLabelCaption(storage, caption);
-        bindCheckableAction(storage, action);
+        bind(storage, edit, Settings::edTimeCountDown);
+        bind(storage, caption, Settings::edCountDownComment);
+        bind(storage, action, Settings::mnServiceCountDown);
         QSignalSpy editSpy(edit, &QLineEdit::textChanged);
 
         storage.RestoreStorage();
@@ -125,7 +127,7 @@ private Q_SLOTS:
         palette.setColor(QPalette::WindowText, Qt::blue);
         label->setPalette(palette);
         FormStorage storage(&store, "Ststistic", true, false);
-        bindLabelFont(storage, label);
+        bind(storage, label, Settings::lMark2);
 
         storage.RestoreStorage();
 
@@ -141,6 +143,88 @@ private Q_SLOTS:
         QCOMPARE(store.value("Ststistic", "lMark2_FontName"), QStringLiteral("MS Sans Serif"));
         QCOMPARE(store.value("Ststistic", "lMark2_FontStyle"), QStringLiteral("[fsItalic]"));
         QCOMPARE(store.value("Ststistic", "lMark2_FontSize"), QStringLiteral("10"));
+    }
+
+    void bindingTakesTheDeclaredDefault()
+    {
+        QWidget window;
+        auto* spin = named<TSpinEdit>(&window, "edMark3");
+        auto* edit = named<QLineEdit>(&window, "edTimeCountDown");
+        auto* label = named<QLabel>(&window, "lMark1");
+        FormStorage storage(nullptr, "Ststistic", true, false);
+        FormStorage mainStorage(nullptr, "Options", true, true);
+
+        bind(storage, spin, Settings::edMark3);
+        bind(mainStorage, edit, Settings::edTimeCountDown);
+        bind(storage, label, Settings::lMark1);
+
+        QCOMPARE(spin->value(), 8);
+        QCOMPARE(spin->minimum(), 1);
+        QCOMPARE(spin->maximum(), 24);
+        QCOMPARE(edit->text(), QStringLiteral("10"));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    }
+
+    void optionControls()
+    {
+        Options options;
+        options.setValue(Option::edRemindEvery, 45);
+        options.setValue(Option::cbAutoHide, false);
+        QWidget form;
+        for (const SettingDef& def : settingsOf(StorageId::Options)) {
+            QWidget* control = nullptr;
+            if (def.type == SettingType::Boolean)
+                control = new QCheckBox(&form);
+            else if (def.type == SettingType::Spin)
+                control = new TSpinEdit(&form);
+            else
+                control = new QLineEdit(&form);
+            control->setObjectName(def.component());
+        }
+        int changes = 0;
+        OptionControls controls(options, [&] { ++changes; });
+        controls.bindChildren(&form);
+
+        // Loaded from the options object, with the declared range; loading is no change.
+        auto* every = form.findChild<TSpinEdit*>("edRemindEvery");
+        auto* autoHide = form.findChild<QCheckBox*>("cbAutoHide");
+        auto* message = form.findChild<QLineEdit*>("edRemindDoneMessage");
+        QCOMPARE(every->value(), 45);
+        QCOMPARE(every->singleStep(), 5);
+        QVERIFY(!autoHide->isChecked());
+        QCOMPARE(message->text(), QStringLiteral("You have worked enough. Take a rest for today"));
+        QCOMPARE(changes, 0);
+
+        autoHide->setChecked(true);
+        message->setText(QStringLiteral("Enough"));
+        QVERIFY(options.value(Option::cbAutoHide));
+        QCOMPARE(options.value(Option::edRemindDoneMessage), QStringLiteral("Enough"));
+        QCOMPARE(changes, 2);
+
+        // A load after the object changed shows the new values and runs the handler per change.
+        options.setValue(Option::edRemindEvery, 600);
+        controls.load();
+        QCOMPARE(every->value(), 600);
+        QCOMPARE(changes, 3);
+
+        // Each edit is in the options object before the change handler runs.
+        int seenInHandler = 0;
+        OptionControls watching(
+            options, [&] { seenInHandler = options.value(Option::edSaveTime); });
+        auto* saveTime = new TSpinEdit(&form);
+        watching.bind(saveTime, Option::edSaveTime);
+        saveTime->setValue(7);
+        QCOMPARE(seenInHandler, 7);
+    }
+
+    void optionWithoutItsControl()
+    {
+        Options options;
+        QWidget form;
+        named<QCheckBox>(&form, "cbAutoStart");
+        named<QLineEdit>(&form, "cbAutoStartTimer"); // a check mark shown in an edit
+        OptionControls controls(options, [] {});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, controls.bindChildren(&form));
     }
 
     void colours()
@@ -160,7 +244,7 @@ private Q_SLOTS:
         window.resize(142, 98);
         window.move(600, 650);
         FormStorage storage(&store, "Options", true, true);
-        bindWindowPlacement(storage, &window);
+        bindPlacement(storage, &window);
 
         storage.RestoreStorage();
 
@@ -171,5 +255,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStorageBinding)
-#include "tst_storagebinding.moc"
+QTEST_MAIN(TestSettingBinding)
+#include "tst_settingbinding.moc"
