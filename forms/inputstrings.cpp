@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int ClientWidth = 185;
 constexpr int DeleteStripHeight = 11;
 constexpr int PanelHeight = 77;
 // Gap between the dialog's and the anchor window's bottom-right corners.
@@ -59,7 +58,7 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     pCanEdit = new QFrame(this);
     pCanEdit->setObjectName(QStringLiteral("pCanEdit"));
     pCanEdit->setFrameShape(QFrame::NoFrame);
-    pCanEdit->setGeometry(0, 0, ClientWidth, DeleteStripHeight);
+    pCanEdit->setGeometry(0, 0, m_clientWidth, DeleteStripHeight);
     btDelete = makeButton(pCanEdit, QStringLiteral("btDelete"), QString(), Pictures::pickerDelete(),
         QRect(1, 0, 13, 11));
     btDelete->setToolTip(QCoreApplication::translate("TformInputStrings", "Delete"));
@@ -67,7 +66,7 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::NoFrame);
-    Panel1->setGeometry(0, DeleteStripHeight, ClientWidth, PanelHeight);
+    Panel1->setGeometry(0, DeleteStripHeight, m_clientWidth, PanelHeight);
 
     lbUsers = new QListWidget(Panel1);
     lbUsers->setObjectName(QStringLiteral("lbUsers"));
@@ -94,6 +93,20 @@ TformInputStrings::TformInputStrings(QWidget* parent)
         QCoreApplication::translate("TformInputStrings", "Cancel"), Pictures::pickerCancel(),
         QRect(123, 26, 60, 21));
 
+    // A longer caption in another language widens the buttons and the window, and a longer
+    // label narrows the input line after it; in English everything keeps its place.
+    const auto captionWidth = [](const QToolButton* b) {
+        return b->iconSize().width() + 3 + b->fontMetrics().horizontalAdvance(b->text()) + 6;
+    };
+    const int buttonWidth = qMax(60, qMax(captionWidth(btOk), captionWidth(btStop)));
+    btOk->resize(buttonWidth, btOk->height());
+    btStop->resize(buttonWidth, btStop->height());
+    m_clientWidth = btOk->x() + buttonWidth + 2;
+    pCanEdit->resize(m_clientWidth, DeleteStripHeight);
+    Panel1->resize(m_clientWidth, PanelHeight);
+    const int editLeft = qMax(28, Label1->geometry().right() + 3);
+    edUser->setGeometry(editLeft, 56, 121 - editLeft, 21);
+
     setTabOrder(lbUsers, edUser);
     setTabOrder(edUser, btOk);
     setTabOrder(btOk, btStop);
@@ -113,7 +126,7 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     connect(lbUsers, &QListWidget::doubleClicked, this,
         [this] { runGuarded([this] { btOkClick(); }); });
 
-    setFixedSize(ClientWidth, PanelHeight + DeleteStripHeight);
+    setFixedSize(m_clientWidth, PanelHeight + DeleteStripHeight);
     m_placer = new FramePlacer(this, [this](const QSize& outer) { return framePlace(outer); });
 }
 
@@ -142,7 +155,7 @@ QString TformInputStrings::PickString(const QString& Caption, const QStringList&
         Panel1->move(0, CanEdit ? DeleteStripHeight : 0);
         if (CanEdit)
             clientHeight += DeleteStripHeight;
-        setFixedSize(ClientWidth, clientHeight);
+        setFixedSize(m_clientWidth, clientHeight);
         placeAtAnchor();
 
         edUser->setText(QString());

@@ -63,6 +63,8 @@ private:
 
     QPointer<QWidget> m_anchor;
     FramePlacer* m_placer = nullptr;
+    // 185 in English; wider where the buttons' captions need it.
+    int m_clientWidth = 185;
     // The control that had the focus when the dialog last closed; it gets it back.
     QPointer<QWidget> m_lastFocus;
     QPointer<QWidget> m_entrySource;

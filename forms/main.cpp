@@ -171,7 +171,7 @@ void TformHourvane::buildHeader()
     // clang-format off
     MainControls::build(pHeader, {
         { Kind::PictureButton, "btSelectService", {}, QCoreApplication::translate("TformHourvane", "Select Service.."), { 2, 2, 14, 13 }, Pictures::selectService() },
-        { Kind::Label, "lServiceCaption", QStringLiteral("Hourvane"), {}, { 18, 2, 78, 13 } },
+        { Kind::Label, "lServiceCaption", QStringLiteral("Hourvane"), {}, { 18, 2, 78, 14 } },
         { Kind::PictureButton, "btMinimize", {}, QCoreApplication::translate("TformHourvane", "Minimize to system tray"), { 97, 2, 15, 13 }, Pictures::minimize() },
         { Kind::PictureButton, "btClose", {}, QCoreApplication::translate("TformHourvane", "Close"), { 113, 2, 15, 13 }, Pictures::close() },
     });
@@ -181,6 +181,8 @@ void TformHourvane::buildHeader()
     btMinimize = pHeader->findChild<QToolButton*>(QStringLiteral("btMinimize"));
     btClose = pHeader->findChild<QToolButton*>(QStringLiteral("btClose"));
     lServiceCaption->installEventFilter(this);
+    // Down to the header's lower edge: room above for the taller glyphs of Chinese captions.
+    lServiceCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     connectGuarded(
         btSelectService, &QToolButton::clicked, this, &TformHourvane::btSelectServiceClick);

@@ -267,6 +267,17 @@ void TformStatistic::buildControls()
     lTotal->setObjectName(QStringLiteral("lTotal"));
     lTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lTotal->setGeometry(ClientWidth - 8 - 170, 5, 170, 22);
+    // Longer labels in another language push the fields after them right, the user field
+    // giving up width first; in English everything keeps its place.
+    lUser->resize(qMax(30, lUser->sizeHint().width()), 16);
+    const int userLeft = qMax(40, lUser->geometry().right() + 3);
+    cbUser->setGeometry(userLeft, 5, qMax(110, 190 - userLeft), 22);
+    const int periodLabelLeft = qMax(204, cbUser->geometry().right() + 15);
+    lPeriod->setGeometry(periodLabelLeft, 8, qMax(40, lPeriod->sizeHint().width()), 16);
+    const int periodLeft = qMax(246, lPeriod->geometry().right() + 3);
+    cbPeriod->move(periodLeft, 5);
+    const int totalLeft = qMax(ClientWidth - 8 - 170, cbPeriod->geometry().right() + 5);
+    lTotal->setGeometry(totalLeft, 5, ClientWidth - 8 - totalLeft, 22);
     layout->addWidget(pTop);
 
     // Weekday header above the calendar, columns aligned with it.

@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Hold reminders while a full-screen window is active</source>
-        <translation>Erinnerungen zurückhalten, solange ein Vollbildfenster aktiv ist</translation>
+        <translation>Erinnerungen bei Vollbildfenstern zurückhalten</translation>
     </message>
     <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>worked more then</source>
-        <translation>mehr gearbeitet als</translation>
+        <translation>gearbeitet über</translation>
     </message>
     <message>
         <source>hours</source>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation>Halt</translation>
     </message>
     <message>
         <source>Customize Options</source>

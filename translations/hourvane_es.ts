@@ -339,7 +339,7 @@
     <message>
         <source>Count Down</source>
         <comment>the window&apos;s caption: short</comment>
-        <translation>Cuenta atrás</translation>
+        <translation>Reloj</translation>
     </message>
 </context>
 <context>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Hold reminders while a full-screen window is active</source>
-        <translation>Retener recordatorios mientras haya una ventana a pantalla completa</translation>
+        <translation>Retener recordatorios con pantalla completa</translation>
     </message>
     <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Questions, wishes and bug-reports are welcome</source>
-        <translation>Preguntas, sugerencias e informes de errores son bienvenidos</translation>
+        <translation>Preguntas, ideas y errores: escríbanos</translation>
     </message>
     <message>
         <source>For more information about this and other tools, visit our home page</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Iniciar</translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Stop</source>

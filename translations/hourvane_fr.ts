@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Hold reminders while a full-screen window is active</source>
-        <translation>Retenir les rappels pendant qu’une fenêtre est en plein écran</translation>
+        <translation>Retenir les rappels pendant le plein écran</translation>
     </message>
     <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Questions, wishes and bug-reports are welcome</source>
-        <translation>Questions, suggestions et rapports de bogue sont bienvenus</translation>
+        <translation>Questions, idées et rapports de bogue bienvenus</translation>
     </message>
     <message>
         <source>For more information about this and other tools, visit our home page</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Lancer</translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>Stop</source>

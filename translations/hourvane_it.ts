@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Hold reminders while a full-screen window is active</source>
-        <translation>Trattieni i promemoria con una finestra a schermo intero</translation>
+        <translation>Trattieni i promemoria a schermo intero</translation>
     </message>
     <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Ferma</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Customize Options</source>

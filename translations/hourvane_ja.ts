@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>Export...</source>
-        <translation>エクスポート…</translation>
+        <translation>書き出し…</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>

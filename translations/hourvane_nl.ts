@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Hold reminders while a full-screen window is active</source>
-        <translation>Herinneringen uitstellen zolang een venster schermvullend is</translation>
+        <translation>Herinneringen uitstellen bij volledig scherm</translation>
     </message>
     <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>

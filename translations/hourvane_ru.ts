@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Hold reminders while a full-screen window is active</source>
-        <translation>Откладывать напоминания при полноэкранном окне</translation>
+        <translation>Откладывать напоминания при полном экране</translation>
     </message>
     <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Questions, wishes and bug-reports are welcome</source>
-        <translation>Вопросы, пожелания и сообщения об ошибках приветствуются</translation>
+        <translation>Вопросы, пожелания, сообщения об ошибках</translation>
     </message>
     <message>
         <source>For more information about this and other tools, visit our home page</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Старт</translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Stop</source>

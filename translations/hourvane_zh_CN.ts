@@ -339,7 +339,7 @@
     <message>
         <source>Count Down</source>
         <comment>the window&apos;s caption: short</comment>
-        <translation>倒计时</translation>
+        <translation>计时器</translation>
     </message>
 </context>
 <context>

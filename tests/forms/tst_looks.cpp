@@ -17,6 +17,7 @@
 #include "forms/statusbar.h"
 #include "tests/forms/mainwindowfixture.h"
 #include "tests/forms/textfit.h"
+#include "translations/languages.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 
@@ -191,6 +193,10 @@ private:
     // Builds and shows one of the program's windows as the user meets it.
     QWidget* openWindow(const QString& which);
 
+    // The language the windows are built in, English while none is installed.
+    void installLanguage(const QString& language);
+    std::unique_ptr<QTranslator> m_programTexts;
+    std::unique_ptr<QTranslator> m_qtTexts;
     std::unique_ptr<TformStatistic> m_statistic;
     std::unique_ptr<TformInputStrings> m_picker;
     TimeLog m_log;
@@ -208,12 +214,23 @@ void TestLooks::createWindows()
         create(QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
 }
 
+void TestLooks::installLanguage(const QString& language)
+{
+    m_programTexts = std::make_unique<QTranslator>();
+    m_qtTexts = std::make_unique<QTranslator>();
+    QVERIFY2(Languages::load(language, *m_programTexts, *m_qtTexts), qPrintable(language));
+    QCoreApplication::installTranslator(m_qtTexts.get());
+    QCoreApplication::installTranslator(m_programTexts.get());
+}
+
 void TestLooks::cleanup()
 {
     m_statistic.reset();
     m_picker.reset();
     tearDownFixture();
     QApplication::setPalette(QPalette());
+    m_programTexts.reset();
+    m_qtTexts.reset();
 }
 
 QWidget* TestLooks::openWindow(const QString& which)
@@ -270,14 +287,31 @@ QWidget* TestLooks::openWindow(const QString& which)
 void TestLooks::textsFit_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window : { "working time", "counting", "count-down", "Options 0", "Options 1",
-             "Options 2", "Statistic", "picker", "popup break", "popup limit" })
-        QTest::newRow(window) << QString::fromLatin1(window);
+    QTest::addColumn<QString>("language");
+    // English, then the languages with the longest texts first.
+    QStringList languages = Languages::shipped();
+    for (const char* longest : { "pl", "ru", "de" }) {
+        languages.removeAll(QLatin1String(longest));
+        languages.prepend(QLatin1String(longest));
+    }
+    languages.prepend(QString());
+    for (const QString& language : languages) {
+        for (const char* window : { "working time", "counting", "count-down", "Options 0",
+                 "Options 1", "Options 2", "Statistic", "picker", "popup break", "popup limit" }) {
+            const QString name = language.isEmpty()
+                ? QString::fromLatin1(window)
+                : language + QLatin1Char(' ') + QLatin1String(window);
+            QTest::newRow(qPrintable(name)) << QString::fromLatin1(window) << language;
+        }
+    }
 }
 
 void TestLooks::textsFit()
 {
     QFETCH(QString, window);
+    QFETCH(QString, language);
+    if (!language.isEmpty())
+        installLanguage(language);
     QWidget* shown = openWindow(window);
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
