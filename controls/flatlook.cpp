@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <qdrawutil.h>
@@ -10,6 +11,9 @@ namespace {
 
 // Distance between the picture and the caption, in pixels.
 constexpr int PictureGap = 3;
+
+// Set while the button holds a focus that came from the keyboard.
+const char* const KeyboardFocusProperty = "flatLookKeyboardFocus";
 
 void paintFlat(QAbstractButton* button)
 {
@@ -36,6 +40,11 @@ void paintFlat(QAbstractButton* button)
         icon.paint(
             &p, place, Qt::AlignCenter, button->isEnabled() ? QIcon::Normal : QIcon::Disabled);
         x += iconSize.width() + gap;
+    }
+    if (FlatLook::hasKeyboardFocus(button)) {
+        // A dotted line inside the edge, in the caption's colour: seen on every panel colour.
+        p.setPen(QPen(palette.color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
     }
     if (textWidth > 0) {
         p.setPen(palette.color(
@@ -65,6 +74,19 @@ protected:
         case QEvent::Leave:
             button->update();
             return false;
+        case QEvent::FocusIn: {
+            // Only a focus from the keyboard is marked: a mouse user keeps the flat look.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            button->setProperty(KeyboardFocusProperty,
+                reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                    || reason == Qt::ShortcutFocusReason);
+            button->update();
+            return false;
+        }
+        case QEvent::FocusOut:
+            button->setProperty(KeyboardFocusProperty, false);
+            button->update();
+            return false;
         default:
             return false;
         }
@@ -79,6 +101,11 @@ void apply(QAbstractButton* button)
 {
     button->installEventFilter(new FlatLookFilter(button));
     button->update();
+}
+
+bool hasKeyboardFocus(const QWidget* button)
+{
+    return button->hasFocus() && button->property(KeyboardFocusProperty).toBool();
 }
 
 } // namespace FlatLook

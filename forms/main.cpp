@@ -1,5 +1,6 @@
 #include "forms/main.h"
 
+#include "controls/flatlook.h"
 #include "core/countdown.h"
 #include "core/formstorage.h"
 #include "core/hverror.h"
@@ -84,10 +85,14 @@ TformHourvane::TformHourvane(const Services& services, QWidget* parent)
     m_countDown = new CountDownPanel(m_services, *m_forms, pForm);
     m_countDown->setGeometry(2, 18, 128, 58);
 
-    // Outside the client area: it only takes the focus away from edUser at Start.
+    // Outside the client area and never focused: Start hands the focus to Stop instead, so
+    // that no control beyond the visible window holds it.
     Button1 = new QPushButton(QStringLiteral("Button1"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(160, 10, 26, 21);
+    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1->hide();
+    setTabChain();
 
     TimerHourvane = new QTimer(this);
     TimerHourvane->setObjectName(QStringLiteral("TimerHourvane"));
@@ -252,6 +257,24 @@ void TformHourvane::buildMenus()
         mnServiceCountDown, &QAction::triggered, this, &TformHourvane::mnServiceCountDownClick);
 }
 
+void TformHourvane::setTabChain()
+{
+    // The working-time panel, the count-down panel's fields and buttons, then the window's
+    // own buttons. A hidden panel's controls and disabled buttons are passed over.
+    static const char* const chain[] = { "edUser", "btStart", "btStop", "btStatistic", "btOptions",
+        "edTimeAlarmHour", "edTimeAlarmMinute", "edTimeCountDown", "btInputComment",
+        "btCountDownStart", "btCountDownStop", "btSelectService", "btMinimize", "btClose" };
+    QWidget* previous = nullptr;
+    for (const char* name : chain) {
+        QWidget* next = findChild<QWidget*>(QLatin1String(name));
+        if (!next)
+            continue;
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
 void TformHourvane::connectPanels()
 {
     m_workingTime->onWorkStateChanged = [this] {
@@ -260,7 +283,12 @@ void TformHourvane::connectPanels()
         UpdateTrayAnimation();
     };
     m_workingTime->onStarted = [this] {
-        Button1->setFocus();
+        // Off the user field, whose name cannot change while counting, to a real control.
+        // A keyboard user's mark follows to Stop; a mouse user's window stays flat.
+        QWidget* before = QApplication::focusWidget();
+        const bool fromKeyboard = before && FlatLook::hasKeyboardFocus(before);
+        if (QWidget* stop = m_workingTime->findChild<QWidget*>(QStringLiteral("btStop")))
+            stop->setFocus(fromKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
         if (m_options.value(Option::cbAutoHide))
             mnHideClick();
     };

@@ -85,6 +85,8 @@ private:
     void buildHeader();
     void buildMenus();
     void connectPanels();
+    // Tab and Shift+Tab walk the visible controls in reading order.
+    void setTabChain();
     void bindStorage();
     // An error met while closing: to standard error, as nobody may be kept waiting then.
     static void closeError(const QString& message);

@@ -32,7 +32,8 @@ namespace {
                     ? row.icon.availableSizes().value(0, QSize(12, 12))
                     : row.iconSize);
             button->setAutoRaise(true);
-            button->setFocusPolicy(Qt::NoFocus);
+            // Reached by Tab; a click leaves the focus where it was.
+            button->setFocusPolicy(Qt::TabFocus);
             FlatLook::apply(button);
             return button;
         }
@@ -40,7 +41,8 @@ namespace {
             auto* button = new QPushButton(row.icon, row.text, parent);
             button->setFlat(true);
             button->setAutoDefault(false);
-            button->setFocusPolicy(Qt::NoFocus);
+            // Reached by Tab; a click leaves the focus where it was.
+            button->setFocusPolicy(Qt::TabFocus);
             FlatLook::apply(button);
             return button;
         }

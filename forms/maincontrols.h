@@ -33,7 +33,7 @@ struct Row
 };
 
 // Builds the rows' controls on parent in the table's order (later rows lie above earlier
-// ones). Nothing takes the focus by a click but the edits.
+// ones). The buttons are reached by Tab only: nothing takes the focus by a click but the edits.
 void build(QWidget* parent, std::initializer_list<Row> rows);
 
 } // namespace MainControls

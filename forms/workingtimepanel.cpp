@@ -86,7 +86,6 @@ void WorkingTimePanel::buildControls()
     btOptions = findChild<QToolButton*>(QStringLiteral("btOptions"));
     imSelectUser->installEventFilter(this);
     edUser->installEventFilter(this); // F4 and Alt+Down open the user picker
-    edUser->setFocusPolicy(Qt::ClickFocus); // not a tab stop
 
     StatusBar1 = new TStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

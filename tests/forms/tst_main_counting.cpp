@@ -251,6 +251,10 @@ void TestMainCounting::enterStarts()
     QTest::keyClick(find<TCatEdit97>("edUser"), Qt::Key_Return);
     QVERIFY(counting());
     QVERIFY(!find<TCatEdit97>("edUser")->hasFocus());
+    // The focus moves to Stop, a visible control, and Space there stops the count.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QPushButton>("btStop")));
+    QTest::keyClick(find<QPushButton>("btStop"), Qt::Key_Space);
+    QVERIFY(!counting());
 }
 
 void TestMainCounting::saveInterval_data()

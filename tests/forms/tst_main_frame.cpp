@@ -2,6 +2,7 @@
 // switch, the tray icon and its menu, hiding and restoring with the stored place.
 
 #include "controls/catctl97.h"
+#include "controls/flatlook.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/inputstrings.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 
 class TestMainFrame : public QObject, private MainWindowFixture
 {
@@ -35,6 +37,9 @@ private Q_SLOTS:
     void layout_data();
     void layout();
     void texts();
+    void tabOrder_data();
+    void tabOrder();
+    void focusMarkOnlyFromKeyboard();
     void helpContexts();
     void placedBottomRight();
     void storedPlaceAtShowing_data();
@@ -176,6 +181,72 @@ void TestMainFrame::layout()
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
 }
 
+void TestMainFrame::tabOrder_data()
+{
+    // The focus after each Tab from the first control; Shift+Tab walks it backwards. A hidden
+    // panel's controls are passed over, and so are disabled buttons: Start without a user
+    // name, the Stop buttons while nothing runs.
+    QTest::addColumn<bool>("countDown");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QStringList>("chain");
+    const QStringList header { "btSelectService", "btMinimize", "btClose" };
+    const QStringList work { "edUser", "btStart", "btStatistic", "btOptions" };
+    QTest::newRow("working time, with a user") << false << "ann" << work + header;
+    QTest::newRow("working time, no user")
+        << false << "" << QStringList { "edUser", "btStatistic", "btOptions" } + header;
+    QTest::newRow("count-down") << true << "ann"
+                                << QStringList { "edTimeAlarmHour", "edTimeAlarmMinute",
+                                       "edTimeCountDown", "btInputComment", "btCountDownStart" }
+            + header;
+}
+
+void TestMainFrame::tabOrder()
+{
+    QFETCH(bool, countDown);
+    QFETCH(QString, user);
+    QFETCH(QStringList, chain);
+    startUp();
+    find<TCatEdit97>("edUser")->setText(user);
+    if (countDown)
+        w->SelectService(2);
+    w->activateWindow();
+    find<QWidget>(chain.first().toLatin1().constData())->setFocus();
+    QStringList forward = chain.mid(1);
+    forward.append(chain.first()); // round to the start
+    for (const QString& name : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    QStringList back = chain;
+    std::reverse(back.begin(), back.end());
+    for (const QString& name : back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+}
+
+// Tab shows a dotted frame on the focused flat button; a focus given otherwise (as Start
+// gives it to Stop after a click) leaves the flat look.
+void TestMainFrame::focusMarkOnlyFromKeyboard()
+{
+    startUp();
+    w->activateWindow();
+    auto* statistic = find<QToolButton>("btStatistic");
+    auto* options = find<QToolButton>("btOptions");
+    QVERIFY(!FlatLook::hasKeyboardFocus(statistic));
+    QCOMPARE(statistic->focusPolicy(), Qt::TabFocus); // a click leaves the focus where it was
+    statistic->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!FlatLook::hasKeyboardFocus(statistic));
+    QTest::keyClick(statistic, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(options));
+    QVERIFY(FlatLook::hasKeyboardFocus(options));
+    const QImage marked = options->grab().toImage();
+    QTest::keyClick(options, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(!FlatLook::hasKeyboardFocus(options));
+    QVERIFY(options->grab().toImage() != marked);
+}
+
 void TestMainFrame::texts()
 {
     startUp();
@@ -198,9 +269,9 @@ void TestMainFrame::texts()
     QCOMPARE(find<TStatusBar>("StatusBar1")->panel(0)->width(), 65);
     QVERIFY(find<TStatusBar>("StatusBar1")->panel(0)->alignment() & Qt::AlignRight);
     QCOMPARE(find<TStatusBar>("StatusBar1")->panel(1)->width(), 50);
-    QCOMPARE(find<TCatEdit97>("edUser")->focusPolicy(), Qt::ClickFocus);
-    // Button1 lies outside the client area.
+    // Button1 lies outside the client area and never takes the focus.
     QVERIFY(!w->rect().intersects(find<QPushButton>("Button1")->geometry()));
+    QCOMPARE(find<QPushButton>("Button1")->focusPolicy(), Qt::NoFocus);
     QStringList items;
     for (QAction* a : find<QMenu>("popMainMenu")->actions())
         items << (a->isSeparator() ? a->objectName() : a->text());
