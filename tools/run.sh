@@ -7,8 +7,4 @@ cd "$(dirname "$0")/.."
 hv_install_missing $HV_BUILD_PACKAGES
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_BUILD_TESTS=OFF -DHV_BUILD_BENCH=OFF
 cmake --build build -j"$(nproc)"
-if [ ! -x build/app/hourvane ]; then
-    echo "Built; there is nothing to start yet."
-    exit 0
-fi
 exec build/app/hourvane

@@ -30,6 +30,12 @@ void preload(char** argv)
     if (dlsym(RTLD_DEFAULT, "hv_fault_arm"))
         return;
     QByteArray value = HV_FAULT_SHIM;
+    // A sanitizer's runtime must come first among the libraries loaded at start: the shim,
+    // built with the same instrumentation, goes after it.
+    Dl_info runtime;
+    if (const void* init = dlsym(RTLD_DEFAULT, "__asan_init");
+        init && dladdr(init, &runtime) && runtime.dli_fname)
+        value = QByteArray(runtime.dli_fname) + ':' + value;
     const QByteArray old = qgetenv("LD_PRELOAD");
     if (!old.isEmpty())
         value += ':' + old;
