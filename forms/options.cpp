@@ -327,6 +327,12 @@ TformOptions::TformOptions(
     nameAfter(edRemindEvery, cbRemindEvery->text(), Label15);
     nameAfter(edRemindDone, cbRemindDone->text(), Label11);
     nameAfter(edRemindDoneAgain, cbRemindDoneAgain->text(), Label13);
+    // Each caption names the field it stands before, for screen readers and their users.
+    Label1->setBuddy(edSaveTime);
+    Label16->setBuddy(edRemindEveryMessage);
+    Label17->setBuddy(edRemindEverySound);
+    Label12->setBuddy(edRemindDoneMessage);
+    Label14->setBuddy(edRemindDoneSound);
     for (QToolButton* b : { btPlay, btStop })
         b->setAccessibleDescription(cbRemindEvery->text());
     for (QToolButton* b : { btPlay1, btStop1 })

@@ -543,6 +543,12 @@ private Q_SLOTS:
         QVERIFY(widget);
         QCOMPARE(widget->accessibleName(), name);
         QCOMPARE(widget->accessibleDescription(), description);
+        // The captions before the message and sound fields are their buddies.
+        const QList<QPair<QLabel*, QWidget*>> buddies { { dlg.Label1, dlg.edSaveTime },
+            { dlg.Label16, dlg.edRemindEveryMessage }, { dlg.Label17, dlg.edRemindEverySound },
+            { dlg.Label12, dlg.edRemindDoneMessage }, { dlg.Label14, dlg.edRemindDoneSound } };
+        for (const auto& [label, field] : buddies)
+            QCOMPARE(label->buddy(), field);
         for (auto* sound : { dlg.edRemindEverySound, dlg.edRemindDoneSound }) {
             auto* browse = sound->findChild<QToolButton*>(QStringLiteral("browse"));
             QVERIFY(browse);
