@@ -219,10 +219,8 @@ void TestPlatformServices::shippedHelpHasEveryContext_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << QString();
-    for (const QString& language : Languages::shipped()) {
-        if (QFile::exists(QStringLiteral(HV_SOURCE_DIR "/app/help/hourvane_%1.html").arg(language)))
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    for (const QString& language : Languages::shipped())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TestPlatformServices::shippedHelpHasEveryContext()
