@@ -135,7 +135,7 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     // The texts follow the system's language; dates, times and the time log's day keys keep
     // following its regional formats.
-    Languages::install(app);
+    const QString language = Languages::install(app);
     const QString executablePath = QCoreApplication::applicationFilePath();
 
     // The single-instance guard: the session bus's name where there is a bus (nobody else
@@ -188,7 +188,7 @@ int main(int argc, char** argv)
     QSettingsStore settings;
     XdgAutoStart autoStart;
     PosixLogonName logon;
-    HtmlHelpViewer help;
+    HtmlHelpViewer help(QString(), language);
     QtShell shell;
     ModuleBeeper beeper(soundModule);
 

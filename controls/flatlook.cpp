@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <qdrawutil.h>
@@ -81,6 +82,17 @@ protected:
                 reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
                     || reason == Qt::ShortcutFocusReason);
             button->update();
+            return false;
+        }
+        case QEvent::KeyPress: {
+            // Enter presses a focused flat button as Space does, as in a dialog.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                if (button->isEnabled())
+                    button->click();
+                return true;
+            }
             return false;
         }
         case QEvent::FocusOut:

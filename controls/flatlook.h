@@ -9,7 +9,8 @@ class QWidget;
 // shifted by a pixel then. The picture keeps its colours in every state but disabled.
 namespace FlatLook {
 // Gives the button this look for its whole life; works for tool and push buttons alike.
-// A focus that came from the keyboard (Tab, Shift+Tab, a mnemonic) shows as a dotted frame.
+// A focus that came from the keyboard (Tab, Shift+Tab, a mnemonic) shows as a dotted frame;
+// Enter presses the focused button, as Space does.
 void apply(QAbstractButton* button);
 // Whether the button shows the focus mark: it holds a focus that came from the keyboard.
 bool hasKeyboardFocus(const QWidget* button);

@@ -20,6 +20,7 @@ TFilenameEdit::TFilenameEdit(QWidget* parent)
     m_button->setIcon(Pictures::folder());
     m_button->setIconSize(QSize(14, 12));
     m_button->setStatusTip(QCoreApplication::translate("FileNameEdit", "Find file..."));
+    m_button->setAccessibleName(m_button->statusTip());
     connect(m_button, &QToolButton::clicked, this, &TFilenameEdit::browse);
 
     pickFile = [this](const QString& startName, const QString& startDir) {

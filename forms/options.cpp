@@ -165,6 +165,7 @@ TformOptions::TformOptions(
         b->setIcon(picture);
         b->setIconSize(QSize(11, 11));
         b->setStatusTip(hint);
+        b->setAccessibleName(hint);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
@@ -316,6 +317,26 @@ TformOptions::TformOptions(
         QCoreApplication::translate("TformOptions", "Play"));
     btStop1 = toolButton(GroupBox2, "btStop1", Pictures::stopSound(), QRect(315, 268, 18, 21),
         QCoreApplication::translate("TformOptions", "Stop"));
+    // A screen reader names each field after the captions around it, not after its value, and
+    // tells the two sounds' buttons apart by their reminder.
+    const auto nameAfter = [](QWidget* field, const QString& caption, const QLabel* unit) {
+        field->setAccessibleName(caption + QLatin1Char(' ') + unit->text());
+    };
+    nameAfter(edSaveTime, Label1->text(), Label2);
+    nameAfter(edPauseIdle, cbPauseIdle->text(), lPauseIdleMinutes);
+    nameAfter(edRemindEvery, cbRemindEvery->text(), Label15);
+    nameAfter(edRemindDone, cbRemindDone->text(), Label11);
+    nameAfter(edRemindDoneAgain, cbRemindDoneAgain->text(), Label13);
+    // Each caption names the field it stands before, for screen readers and their users.
+    Label1->setBuddy(edSaveTime);
+    Label16->setBuddy(edRemindEveryMessage);
+    Label17->setBuddy(edRemindEverySound);
+    Label12->setBuddy(edRemindDoneMessage);
+    Label14->setBuddy(edRemindDoneSound);
+    for (QToolButton* b : { btPlay, btStop })
+        b->setAccessibleDescription(cbRemindEvery->text());
+    for (QToolButton* b : { btPlay1, btStop1 })
+        b->setAccessibleDescription(cbRemindDone->text());
     // Where this platform's font is wider than the layout's, a control that follows a
     // caption on its row moves right to keep the caption readable; edits keep their right edge.
     auto follow = [](QWidget* caption, QWidget* w, int minX, bool keepRight) {

@@ -7,35 +7,42 @@
 #include <QDir>
 #include <QFileInfo>
 
-HtmlHelpViewer::HtmlHelpViewer(const QString& helpFile)
+HtmlHelpViewer::HtmlHelpViewer(const QString& helpFile, const QString& language)
     : m_helpFile(helpFile)
 {
-    if (!m_helpFile.isEmpty())
-        return;
-    const QStringList files = defaultFiles();
-    for (const QString& file : files) {
-        if (QFileInfo::exists(file)) {
-            m_helpFile = file;
-            return;
-        }
-    }
-    // Missing everywhere: the error names where an installed program keeps it.
-    m_helpFile = files.value(1, files.constFirst());
+    if (m_helpFile.isEmpty())
+        m_helpFile = findPage(defaultFolders(), language);
 }
 
-QStringList HtmlHelpViewer::defaultFiles()
+QStringList HtmlHelpViewer::defaultFolders()
 {
-    const QString name = QStringLiteral("hourvane.html");
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    QStringList files { programFolder.filePath(name) };
+    QStringList folders { programFolder.path() };
 #ifdef HV_HELP_RELATIVE_DIR
-    files << QDir::cleanPath(
-        programFolder.filePath(QStringLiteral(HV_HELP_RELATIVE_DIR "/") + name));
+    folders << QDir::cleanPath(programFolder.filePath(QStringLiteral(HV_HELP_RELATIVE_DIR)));
 #endif
 #ifdef HV_HELP_INSTALL_DIR
-    files << QDir(QStringLiteral(HV_HELP_INSTALL_DIR)).filePath(name);
+    folders << QStringLiteral(HV_HELP_INSTALL_DIR);
 #endif
-    return files;
+    return folders;
+}
+
+QString HtmlHelpViewer::findPage(const QStringList& folders, const QString& language)
+{
+    const QString english = QStringLiteral("hourvane.html");
+    QStringList names;
+    if (!language.isEmpty())
+        names << QStringLiteral("hourvane_%1.html").arg(language);
+    names << english;
+    // A folder's own pages come as one set: the language's page, else the English one there.
+    for (const QString& folder : folders) {
+        for (const QString& name : names) {
+            const QString file = QDir(folder).filePath(name);
+            if (QFileInfo::exists(file))
+                return file;
+        }
+    }
+    return QDir(folders.value(1, folders.value(0))).filePath(english);
 }
 
 QUrl HtmlHelpViewer::contextUrl(int context) const

@@ -255,6 +255,12 @@ void TestMainCounting::enterStarts()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QPushButton>("btStop")));
     QTest::keyClick(find<QPushButton>("btStop"), Qt::Key_Space);
     QVERIFY(!counting());
+    // Tab to Start, and Enter there starts counting again.
+    find<TCatEdit97>("edUser")->setFocus();
+    QTest::keyClick(find<TCatEdit97>("edUser"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QPushButton>("btStart")));
+    QTest::keyClick(find<QPushButton>("btStart"), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(counting());
 }
 
 void TestMainCounting::saveInterval_data()

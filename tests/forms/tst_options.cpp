@@ -497,6 +497,65 @@ private Q_SLOTS:
         QVERIFY(restored.value(Option::cbHoldInFullScreen));
     }
 
+    // A screen reader hears what each spin field and sound button is for, not its value: the
+    // spin fields named after the captions around them, Play and Stop after their reminder.
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("save interval") << "edSaveTime"
+                                       << "Auto save statistic every min."
+                                       << "";
+        QTest::newRow("idle minutes") << "edPauseIdle"
+                                      << "Pause when idle for minutes"
+                                      << "";
+        QTest::newRow("break step") << "edRemindEvery"
+                                    << "Remind me to break every minutes"
+                                    << "";
+        QTest::newRow("daily limit") << "edRemindDone"
+                                     << "Remind me not to work more than hours per day"
+                                     << "";
+        QTest::newRow("repeat step") << "edRemindDoneAgain"
+                                     << "If more, display warning every minutes"
+                                     << "";
+        QTest::newRow("break sound play") << "btPlay"
+                                          << "Play"
+                                          << "Remind me to break every";
+        QTest::newRow("break sound stop") << "btStop"
+                                          << "Stop"
+                                          << "Remind me to break every";
+        QTest::newRow("limit sound play") << "btPlay1"
+                                          << "Play"
+                                          << "Remind me not to work more than";
+        QTest::newRow("limit sound stop") << "btStop1"
+                                          << "Stop"
+                                          << "Remind me not to work more than";
+    }
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        Fixture fx;
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
+        auto* widget = dlg.findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->accessibleName(), name);
+        QCOMPARE(widget->accessibleDescription(), description);
+        // The captions before the message and sound fields are their buddies.
+        const QList<QPair<QLabel*, QWidget*>> buddies { { dlg.Label1, dlg.edSaveTime },
+            { dlg.Label16, dlg.edRemindEveryMessage }, { dlg.Label17, dlg.edRemindEverySound },
+            { dlg.Label12, dlg.edRemindDoneMessage }, { dlg.Label14, dlg.edRemindDoneSound } };
+        for (const auto& [label, field] : buddies)
+            QCOMPARE(label->buddy(), field);
+        for (auto* sound : { dlg.edRemindEverySound, dlg.edRemindDoneSound }) {
+            auto* browse = sound->findChild<QToolButton*>(QStringLiteral("browse"));
+            QVERIFY(browse);
+            QCOMPARE(browse->accessibleName(), QStringLiteral("Find file..."));
+        }
+    }
+
     void enterPressesOkEscapeCancels()
     {
         Fixture fx;

@@ -37,7 +37,7 @@ while read -r file; do
     # dh_compress compresses the manual pages.
     grep -qxF -e "$file" -e "$file.gz" <<<"$have" || fail "CMake installs $file, the package lacks it"
 done <"$manifest"
-for file in /usr/bin/hourvane /usr/share/hourvane/hourvane.html \
+for file in /usr/bin/hourvane /usr/share/hourvane/hourvane.html /usr/share/hourvane/hourvane_de.html \
     /usr/share/applications/hourvane.desktop /usr/share/metainfo/com.quorvent.hourvane.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/hourvane.svg /usr/share/icons/hicolor/48x48/apps/hourvane.png \
     "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/hourvane/hourvane_sound.so" \

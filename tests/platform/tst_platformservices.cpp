@@ -3,9 +3,12 @@
 #include "platform/helpviewer.h"
 #include "platform/shell_qt.h"
 #include "platform/soundplayer_qt.h"
+#include "translations/languages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +51,9 @@ private Q_SLOTS:
     void shellOpensOnlyWebAndMail_data();
     void shellOpensOnlyWebAndMail();
     void helpUrlCarriesContext();
+    void helpPageOfLanguage_data();
+    void helpPageOfLanguage();
+    void shippedHelpHasEveryContext_data();
     void shippedHelpHasEveryContext();
 };
 
@@ -162,14 +168,98 @@ void TestPlatformServices::helpUrlCarriesContext()
     QVERIFY_THROWS_EXCEPTION(HvError, const_cast<HtmlHelpViewer&>(missing).showContext(1));
 }
 
+void TestPlatformServices::helpPageOfLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("present"); // per folder, the pages in it
+    QTest::addColumn<QString>("opened"); // folder index / page name
+    const QString en = QStringLiteral("hourvane.html");
+    const QString de = QStringLiteral("hourvane_de.html");
+    const QString ptBr = QStringLiteral("hourvane_pt_BR.html");
+    QTest::newRow("shipped") << "de" << QStringList { en + ' ' + de, en } << "0/" + de;
+    QTest::newRow("region in the name")
+        << "pt_BR" << QStringList { en + ' ' + ptBr, en } << "0/" + ptBr;
+    QTest::newRow("no page: English") << "ja" << QStringList { en + ' ' + de, en } << "0/" + en;
+    QTest::newRow("English") << "" << QStringList { en + ' ' + de, en } << "0/" + en;
+    QTest::newRow("installed folder")
+        << "de" << QStringList { QString(), en + ' ' + de } << "1/" + de;
+    QTest::newRow("first folder's English before a later page")
+        << "de" << QStringList { en, en + ' ' + de } << "0/" + en;
+    QTest::newRow("none: English where installed")
+        << "de" << QStringList { QString(), QString() } << "1/" + en;
+}
+
+void TestPlatformServices::helpPageOfLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, present);
+    QFETCH(QString, opened);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QStringList folders;
+    for (int i = 0; i < present.size(); ++i) {
+        const QString folder = root.filePath(QString::number(i));
+        QVERIFY(QDir().mkpath(folder));
+        folders << folder;
+        for (const QString& name : present.at(i).split(' ', Qt::SkipEmptyParts)) {
+            QFile page(QDir(folder).filePath(name));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+        }
+    }
+    const QString page = HtmlHelpViewer::findPage(folders, language);
+    QCOMPARE(page, root.filePath(opened));
+
+    // The context's anchor goes with the page chosen.
+    const HtmlHelpViewer viewer(page);
+    QCOMPARE(viewer.contextUrl(31),
+        QUrl(QUrl::fromLocalFile(root.filePath(opened)).toString() + "#context-31"));
+}
+
+void TestPlatformServices::shippedHelpHasEveryContext_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    for (const QString& language : Languages::shipped()) {
+        if (QFile::exists(QStringLiteral(HV_SOURCE_DIR "/app/help/hourvane_%1.html").arg(language)))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
 void TestPlatformServices::shippedHelpHasEveryContext()
 {
-    QFile help(QStringLiteral(HV_SOURCE_DIR "/app/help/hourvane.html"));
-    QVERIFY(help.open(QIODevice::ReadOnly));
-    const QByteArray html = help.readAll();
+    QFETCH(QString, language);
+    const QString folder = QStringLiteral(HV_SOURCE_DIR "/app/help/");
+    const auto read = [](const QString& file) {
+        QFile help(file);
+        return help.open(QIODevice::ReadOnly) ? QString::fromUtf8(help.readAll()) : QString();
+    };
+    const auto ids = [](const QString& html) {
+        QStringList found;
+        const QRegularExpression id(QStringLiteral("id=\"([^\"]+)\""));
+        for (auto match = id.globalMatch(html); match.hasNext();)
+            found << match.next().captured(1);
+        return found;
+    };
+    const QString english = read(folder + "hourvane.html");
+    const QString html = language.isEmpty()
+        ? english
+        : read(folder + QStringLiteral("hourvane_%1.html").arg(language));
+    QVERIFY2(!html.isEmpty(), "no help page");
     for (int context : { 1, 21, 22, 23, 31 })
-        QVERIFY2(html.contains("id=\"context-" + QByteArray::number(context) + '"'),
+        QVERIFY2(html.contains(QStringLiteral("id=\"context-%1\"").arg(context)),
             qPrintable(QString::number(context)));
+    // The same anchors and links as the English page, in the same order, and its own language.
+    QCOMPARE(ids(html), ids(english));
+    const QRegularExpression link(QStringLiteral("href=\"#[^\"]+\""));
+    QStringList links, englishLinks;
+    for (auto match = link.globalMatch(html); match.hasNext();)
+        links << match.next().captured();
+    for (auto match = link.globalMatch(english); match.hasNext();)
+        englishLinks << match.next().captured();
+    QCOMPARE(links, englishLinks);
+    const QString lang
+        = language.isEmpty() ? QStringLiteral("en") : QString(language).replace('_', '-');
+    QVERIFY2(html.contains(QStringLiteral("<html lang=\"%1\">").arg(lang)), qPrintable(lang));
 }
 
 QTEST_MAIN(TestPlatformServices)
