@@ -58,8 +58,8 @@ ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
 # The sanitizer pass, built for speed of building: -O1 with line tables only, enough for
 # reports with file and line. Warnings are the first build's business. Leak checks are off:
 # Qt, fontconfig and the GL stack keep memory to the end of the process on purpose.
-build_unit_tests build-sanitize -DHV_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE= \
-    -DCMAKE_CXX_FLAGS="-O1 -g1"
+build_unit_tests build-sanitize -DHV_SANITIZE=address,undefined \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
     UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600 -L "$labels"
