@@ -84,8 +84,10 @@ hv_setup() {
     chmod 700 "$HV_TMP/runtime"
     cp "$HV_SOURCE_EXE" "$HV_APP_DIR/hourvane"
     local helpfile
-    helpfile="$(dirname "$HV_SOURCE_EXE")/hourvane.html"
-    [ -f "$helpfile" ] && cp "$helpfile" "$HV_APP_DIR/"
+    # The help pages, English and one per language.
+    for helpfile in "$(dirname "$HV_SOURCE_EXE")"/hourvane*.html; do
+        [ -f "$helpfile" ] && cp "$helpfile" "$HV_APP_DIR/"
+    done
     # The sound module, loaded from beside the program at the first sound.
     local module
     module="$(dirname "$HV_SOURCE_EXE")/hourvane_sound.so"
