@@ -23,6 +23,9 @@ want=$(
         share/applications/hourvane.desktop share/metainfo/com.quorvent.hourvane.metainfo.xml \
         share/icons/hicolor/scalable/apps/hourvane.svg share/man/man1/hourvane.1 \
         share/dbus-1/interfaces/com.quorvent.Hourvane.xml
+    for lang in cs de es fr it ja nl pl pt_BR ru zh_CN; do
+        echo "share/hourvane/hourvane_$lang.html"
+    done
     for size in 16 22 24 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x${size}/apps/hourvane.png"
     done | LC_ALL=C sort
@@ -43,7 +46,7 @@ SH
 chmod +x "$HV_TMP/tools/xdg-open"
 export HV_OPENED=$HV_TMP/opened PATH="$HV_TMP/tools:$PATH"
 
-# press_f1 EXPECTED_FILE: F1 on the main window opens the help file at the main window's context.
+# press_f1 EXPECTED_FILE: F1 on the main window opens that help file at its context.
 press_f1() {
     local win
     win=$(hv_main_window)
@@ -55,8 +58,11 @@ press_f1() {
         wait_for 5 opened && break
     done
     opened || hv_fail "F1 opened nothing"
-    [ "$(head -n1 "$HV_OPENED")" = "file://$1#context-1" ] ||
-        hv_fail "F1 opened '$(cat "$HV_OPENED")', not the help at $1"
+    # The main window's context, or its working-time panel's when the name field has the focus.
+    case "$(head -n1 "$HV_OPENED")" in
+    "file://$1#context-1" | "file://$1#context-21") ;;
+    *) hv_fail "F1 opened '$(cat "$HV_OPENED")', not the help at $1" ;;
+    esac
 }
 
 # A build tree: the help beside the executable.
@@ -65,8 +71,13 @@ press_f1 "$HV_APP_DIR/hourvane.html"
 kill "$HV_APP_PID"
 hv_wait_exit
 
-# The installed program, with nothing beside it.
+# The installed program, with nothing beside it: the English page, and under German the
+# German one.
 HV_APP_DIR=$prefix/bin
 hv_start
 press_f1 "$prefix/share/hourvane/hourvane.html"
+kill "$HV_APP_PID"
+hv_wait_exit
+hv_start LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+press_f1 "$prefix/share/hourvane/hourvane_de.html"
 echo "ok"

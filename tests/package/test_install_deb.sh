@@ -70,8 +70,11 @@ for _ in 1 2 3; do
     xdotool key F1
     wait_for 5 opened && break
 done
-[ "$(head -n1 "$HV_OPENED")" = "file:///usr/share/hourvane/hourvane.html#context-1" ] ||
-    hv_fail "F1 opened '$(cat "$HV_OPENED")'"
+# The main window's context, or its working-time panel's when the name field has the focus.
+case "$(head -n1 "$HV_OPENED")" in
+file:///usr/share/hourvane/hourvane.html#context-1 | file:///usr/share/hourvane/hourvane.html#context-21) ;;
+*) hv_fail "F1 opened '$(cat "$HV_OPENED")'" ;;
+esac
 
 # Sound: Play on the Options dialog's "Health Alarm" page loads the installed sound module.
 options_window() {
