@@ -24,6 +24,7 @@ stored_seconds() { hv_stored_seconds "$user"; }
 changed() { [ "$(stored_seconds 2>/dev/null)" != "$before" ]; }
 start() { hv_click "$win" 29 48; }
 stop() { hv_click "$win" 83 48; }
+counting() { (cd "$HV_APP_DIR" && ./hourvane --status 2>/dev/null) | grep -qP '^[^\t]*\tcounting\t'; }
 
 # saver_pauses NAME ACTIVATE DEACTIVATE: counting runs 2 s, the saver runs 3 s, counting runs
 # 2 s more; the log then holds about 4 s more than before, saved at the activation and at Stop.
@@ -41,6 +42,9 @@ saver_pauses() {
     sleep 3 # the saver's time must not count
     [ "$(stored_seconds)" = "$paused" ] || hv_fail "the log changed while $name ran"
     $deactivate || hv_fail "$name did not take the deactivation"
+    # The saver's window may still cover the screen for a moment after it lets go: Stop is
+    # clicked once counting runs again.
+    wait_for 10 counting || hv_fail "counting did not resume after $name ended"
     sleep 2
     stop
     before=$paused

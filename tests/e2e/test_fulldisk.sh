@@ -55,7 +55,8 @@ expect_box() {
 only_files() {
     local folder=$1 left
     shift
-    left=$(ls -A "$folder" | grep -vxF -f <(printf '%s\n' "$@") || true)
+    # The translated help pages travel beside the program as the English one does.
+    left=$(ls -A "$folder" | grep -vxF -f <(printf '%s\n' "$@") | grep -vx 'hourvane_[A-Za-z_]*\.html' || true)
     [ -z "$left" ] || hv_fail "left behind in $folder: $left"
 }
 seconds_of() {
