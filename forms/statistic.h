@@ -24,6 +24,9 @@ class QPushButton;
 class QWidget;
 class TSpinEdit;
 class TimeLog;
+namespace Ui {
+class TformStatistic;
+}
 
 // An owner-drawn grid: columns of one width and rows of one height with 1-pixel grid lines
 // right of and below every cell. The owner draws each cell completely.
@@ -32,6 +35,10 @@ class TDrawGrid : public QAbstractScrollArea
     Q_OBJECT
 public:
     TDrawGrid(int columns, int rows, int columnWidth, int rowHeight, QWidget* parent = nullptr);
+    // One cell of 64 x 24 pixels until setCells() gives the grid its shape.
+    explicit TDrawGrid(QWidget* parent = nullptr);
+
+    void setCells(int columns, int rows, int columnWidth, int rowHeight);
 
     int columnCount() const { return m_columns; }
     int rowCount() const { return m_rows; }
@@ -175,6 +182,7 @@ private:
         const QColor& textColor, const QColor& background, bool bold) const;
     QLabel* markLabel(int index) const;
 
+    std::unique_ptr<Ui::TformStatistic> m_ui;
     Services m_services;
     const TimeLog* m_timeLog;
     // The last recomputation and its user: what the totals show and what an export writes.
