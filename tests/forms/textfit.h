@@ -27,9 +27,23 @@ inline QString nameOf(const QWidget* w)
                                      : w->objectName();
 }
 
+// A text as shown: a mnemonic's "&" is not drawn, "&&" draws one.
+inline QString shownText(const QString& text)
+{
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 // The part of a label that its text takes, in the label's coordinates.
 inline QRect labelTextRect(const QLabel* label)
 {
+    // A label with a buddy draws its mnemonic underlined, without the "&".
+    const QString text = label->buddy() ? shownText(label->text()) : label->text();
     const QRect inside = label->contentsRect().adjusted(
         label->margin(), label->margin(), -label->margin(), -label->margin());
     const QFontMetrics fm(label->font());
@@ -40,8 +54,8 @@ inline QRect labelTextRect(const QLabel* label)
     }
     // The ink of the glyphs, placed as the label places its line: a colon may stand in a box
     // narrower and lower than the font's advance and height.
-    const QRect ink = fm.tightBoundingRect(label->text());
-    const QSize size(fm.horizontalAdvance(label->text()), fm.height());
+    const QRect ink = fm.tightBoundingRect(text);
+    const QSize size(fm.horizontalAdvance(text), fm.height());
     const int indent = qMax(0, label->indent());
     const Qt::Alignment a = label->alignment();
     int x = inside.left() + indent;
@@ -77,7 +91,8 @@ inline QRect textRect(const QWidget* w)
             return QRect();
         // Picture, gap and caption, with two pixels of the button's edge on each side.
         const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 3;
-        const int width = picture + button->fontMetrics().horizontalAdvance(button->text()) + 4;
+        const int width
+            = picture + button->fontMetrics().horizontalAdvance(shownText(button->text())) + 4;
         return QRect(QPoint((button->width() - width) / 2, 0), QSize(width, button->height()));
     }
     if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
