@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Zadejte komentář</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Spustit odpočet</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Zastavit odpočet</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Odpočet</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Přepíná mezi pracovní dobou a odpočtem</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Skryje okno; ikona v oznamovací oblasti ho vrátí</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Uloží započítaný čas a ukončí Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Smazat</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nový:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nový:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušit</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -646,8 +666,8 @@
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Kommentar eingeben</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Countdown starten</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Countdown stoppen</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Countdown</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Wechselt zwischen Arbeitszeit und Countdown</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Blendet das Fenster aus; das Symbol im Infobereich holt es zurück</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Speichert die gezählte Zeit und beendet Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Neu:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Neu:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -646,8 +666,8 @@
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Introducir comentario</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Iniciar la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Parar la cuenta atrás</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Reloj</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Cambia entre el tiempo de trabajo y la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Oculta la ventana; el icono de la bandeja del sistema la devuelve</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Guarda el tiempo contado y cierra Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nuevo:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nuevo:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -646,8 +666,8 @@
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>

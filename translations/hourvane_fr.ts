@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Saisir un commentaire</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Lancer le compte à rebours</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Arrêter le compte à rebours</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Minuteur</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Bascule entre le temps de travail et le compte à rebours</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Masque la fenêtre ; l’icône de la zone de notification la fait revenir</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Enregistre le temps compté et quitte Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nouveau :</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nouveau :</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -646,8 +666,8 @@
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Inserisci commento</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Avvia il conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Ferma il conto alla rovescia</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Timer</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Passa dal tempo di lavoro al conto alla rovescia e viceversa</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Nasconde la finestra; l’icona nell’area di notifica la riporta</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Salva il tempo contato e chiude Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nuovo:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nuovo:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -646,8 +666,8 @@
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>コメントを入力</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>カウントダウンを開始</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>カウントダウンを停止</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>タイマー</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>作業時間とカウントダウンを切り替えます</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>ウィンドウを隠します。システムトレイのアイコンで元に戻ります</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>計測した時間を保存して Hourvane を終了します</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>新規:</translation>
+        <source>&amp;New:</source>
+        <translation>新規(&amp;N):</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -646,8 +666,8 @@
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Opmerking invoeren</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Aftellen starten</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Aftellen stoppen</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Aftellen</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Wisselt tussen werktijd en aftellen</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Verbergt het venster; het pictogram in het systeemvak haalt het terug</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Slaat de getelde tijd op en sluit Hourvane af</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nieuw:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nieuw:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -646,8 +666,8 @@
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Wpisz komentarz</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Uruchom odliczanie</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Zatrzymaj odliczanie</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Odliczanie</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Przełącza między czasem pracy a odliczaniem</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Ukrywa okno; ikona w zasobniku przywraca je</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Zapisuje policzony czas i zamyka Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Usuń</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nowy:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nowy:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -646,8 +666,8 @@
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

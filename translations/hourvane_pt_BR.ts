@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Digite um comentário</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Iniciar a contagem regressiva</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Parar a contagem regressiva</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Regressiva</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Alterna entre o tempo de trabalho e a contagem regressiva</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Oculta a janela; o ícone da bandeja do sistema a traz de volta</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Salva o tempo contado e encerra o Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Excluir</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Novo:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Novo:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -646,8 +666,8 @@
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

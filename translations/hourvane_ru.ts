@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Введите комментарий</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Запустить обратный отсчёт</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Остановить обратный отсчёт</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Отсчёт</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Переключает между рабочим временем и обратным отсчётом</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Скрывает окно; значок в системном лотке возвращает его</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Сохраняет учтённое время и завершает Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Новый:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Новый:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -646,8 +666,8 @@
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
     </message>
 </context>
 <context>

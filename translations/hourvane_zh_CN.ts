@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>输入备注</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>开始倒计时</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>停止倒计时</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>计时器</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>在工作时间和倒计时之间切换</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>隐藏窗口；系统托盘图标可将其恢复</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>保存已计时间并退出 Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>删除</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>新建：</translation>
+        <source>&amp;New:</source>
+        <translation>新建(&amp;N)：</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
+        <source>&amp;Ok</source>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -646,8 +666,8 @@
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
     </message>
 </context>
 <context>

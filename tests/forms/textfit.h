@@ -27,14 +27,14 @@ inline QString nameOf(const QWidget* w)
                                      : w->objectName();
 }
 
-// A text as shown: a mnemonic's "&" is not drawn, "&&" draws one.
-inline QString shownText(const QString& text)
+// A caption as drawn: the mnemonic's "&" is not, "&&" is one "&".
+inline QString shownCaption(const QString& text)
 {
     QString shown;
     for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
             ++i;
-        shown += text.at(i);
+        shown += text[i];
     }
     return shown;
 }
@@ -42,8 +42,6 @@ inline QString shownText(const QString& text)
 // The part of a label that its text takes, in the label's coordinates.
 inline QRect labelTextRect(const QLabel* label)
 {
-    // A label with a buddy draws its mnemonic underlined, without the "&".
-    const QString text = label->buddy() ? shownText(label->text()) : label->text();
     const QRect inside = label->contentsRect().adjusted(
         label->margin(), label->margin(), -label->margin(), -label->margin());
     const QFontMetrics fm(label->font());
@@ -54,6 +52,8 @@ inline QRect labelTextRect(const QLabel* label)
     }
     // The ink of the glyphs, placed as the label places its line: a colon may stand in a box
     // narrower and lower than the font's advance and height.
+    // A label that leads to a field shows its mnemonic underlined, without the "&".
+    const QString text = label->buddy() ? shownCaption(label->text()) : label->text();
     const QRect ink = fm.tightBoundingRect(text);
     const QSize size(fm.horizontalAdvance(text), fm.height());
     const int indent = qMax(0, label->indent());
@@ -92,14 +92,15 @@ inline QRect textRect(const QWidget* w)
         // Picture, gap and caption, with two pixels of the button's edge on each side.
         const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 3;
         const int width
-            = picture + button->fontMetrics().horizontalAdvance(shownText(button->text())) + 4;
+            = picture + button->fontMetrics().horizontalAdvance(shownCaption(button->text())) + 4;
         return QRect(QPoint((button->width() - width) / 2, 0), QSize(width, button->height()));
     }
     if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
         if (group->title().isEmpty())
             return QRect();
         const QFontMetrics fm(group->font());
-        return QRect(QPoint(0, 0), QSize(fm.horizontalAdvance(group->title()) + 8, fm.height()));
+        return QRect(QPoint(0, 0),
+            QSize(fm.horizontalAdvance(shownCaption(group->title())) + 8, fm.height()));
     }
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) {
         QTextCursor end(memo->document());
