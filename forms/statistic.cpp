@@ -6,6 +6,7 @@
 #include "core/statisticsexport.h"
 #include "core/timelog.h"
 #include "forms/colours.h"
+#include "forms/drawgridaccessible.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/modal.h"
@@ -13,6 +14,7 @@
 #include "forms/spinedit.h"
 #include "ui_statistic.h"
 
+#include <QAccessible>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,11 +23,13 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -66,6 +70,7 @@ TDrawGrid::TDrawGrid(int columns, int rows, int columnWidth, int rowHeight, QWid
     , m_columnWidth(columnWidth)
     , m_rowHeight(rowHeight)
 {
+    DrawGridAccessible::install();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(rowHeight + GridLineWidth);
@@ -110,23 +115,11 @@ QRect TDrawGrid::cellRect(int column, int row) const
 void TDrawGrid::invalidate()
 {
     viewport()->update();
-    updateAccessibleText();
-}
-
-void TDrawGrid::updateAccessibleText()
-{
-    if (!cellText)
-        return;
-    QStringList lines;
-    for (int r = 0; r < m_rows; ++r) {
-        QStringList cells;
-        for (int c = 0; c < m_columns; ++c)
-            cells.append(cellText(c, r));
-        lines.append(cells.join(QStringLiteral(", ")));
+    // Assistive technology reads the cells afresh; cells past a smaller shape go.
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
     }
-    const QString text = lines.join(QLatin1Char('\n'));
-    if (text != accessibleDescription())
-        setAccessibleDescription(text);
 }
 
 void TDrawGrid::paintEvent(QPaintEvent* event)
@@ -292,6 +285,14 @@ void TformStatistic::buildControls()
             return cell.text + QLatin1Char(' ') + cell.value;
         return cell.text;
     };
+    // Read out as a table: each column is its weekday, each row its week's total.
+    RxDrawGrid->columnText = [this](int c) { return headerCell(c).text; };
+    RxDrawGrid->rowText = [this](int r) {
+        const CalendarCellContent total = calendarCell(WeekColumn, r);
+        if (total.kind != CalendarCellContent::Kind::WeekTotal)
+            return QString();
+        return headerCell(WeekColumn).text + QStringLiteral(": ") + total.text;
+    };
 
     pOptions->setVisible(false);
     for (QLabel* sample : { lMark1, lMark2, lMark3 }) {
@@ -307,6 +308,7 @@ void TformStatistic::buildControls()
 
     // The stored controls take their defaults before their change handlers are connected.
     bindStorage();
+    updateMarkNames();
 
     connect(cbUser, &QComboBox::currentIndexChanged, this,
         [this] { runGuarded([this] { cbPeriodChange(); }); });
@@ -449,7 +451,32 @@ void TformStatistic::lMark2Click(QLabel* sender)
     RxDrawGrid->invalidate();
 }
 
-void TformStatistic::edMark2Change() { RxDrawGrid->invalidate(); }
+void TformStatistic::edMark2Change()
+{
+    RxDrawGrid->invalidate();
+    updateMarkNames();
+}
+
+void TformStatistic::updateMarkNames()
+{
+    // A sample reads as the days it marks, as its row says; its colour is what it sets.
+    const auto plain = [](const QLabel* label) {
+        QString text = label->text();
+        text.remove(QRegularExpression(QStringLiteral("\\(&\\w\\)")));
+        return text.remove(QLatin1Char('&')).simplified();
+    };
+    lMark1->setAccessibleName(plain(m_ui->lNotWorked));
+    lMark2->setAccessibleName(QStringLiteral("%1 %2 %3")
+                                  .arg(plain(m_ui->lMoreThen2))
+                                  .arg(edMark2->value())
+                                  .arg(plain(m_ui->lHours2)));
+    lMark3->setAccessibleName(QStringLiteral("%1 %2 %3")
+                                  .arg(plain(m_ui->lMoreThen3))
+                                  .arg(edMark3->value())
+                                  .arg(plain(m_ui->lHours3)));
+    for (QLabel* sample : { lMark1, lMark2, lMark3 })
+        sample->setAccessibleDescription(markHint());
+}
 
 void TformStatistic::RepaintCalendar() { RxDrawGrid->invalidate(); }
 
@@ -590,6 +617,20 @@ void TformStatistic::done(int result)
 
 bool TformStatistic::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* sample = qobject_cast<QLabel*>(watched);
+    if (sample && (sample == lMark1 || sample == lMark2 || sample == lMark3)) {
+        // From the keyboard a sample is a button: a frame in its colour while it has the
+        // focus, Space or Enter to choose its colour.
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            sample->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                runGuarded([this, sample] { lMark2Click(sample); });
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* label = qobject_cast<QLabel*>(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);

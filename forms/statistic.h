@@ -49,12 +49,14 @@ public:
     QRect cellRect(int column, int row) const;
     // Repaints every cell.
     void invalidate();
-    // Rebuilds the text that assistive technology reads (one line per row).
-    void updateAccessibleText();
 
     std::function<void(int column, int row, const QRect& rect, QPainter& painter)> onDrawCell;
-    // The text of a cell for tool tips and assistive technology.
+    // The text of a cell for tool tips and assistive technology, which reads the grid as a
+    // table of these cells.
     std::function<QString(int column, int row)> cellText;
+    // What assistive technology reads as a column's and a row's description.
+    std::function<QString(int column)> columnText;
+    std::function<QString(int row)> rowText;
 
     static const QColor gridLineColor;
 
@@ -181,6 +183,8 @@ private:
     void drawCellText(QPainter& painter, const QRect& rect, const QString& text,
         const QColor& textColor, const QColor& background, bool bold) const;
     QLabel* markLabel(int index) const;
+    // The samples' accessible names: the days each one marks, with the threshold shown.
+    void updateMarkNames();
 
     std::unique_ptr<Ui::TformStatistic> m_ui;
     Services m_services;

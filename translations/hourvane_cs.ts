@@ -579,12 +579,12 @@
         <translation>Všechny soubory (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Uživatel</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Uživatel</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Období</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Období</translation>
     </message>
     <message>
         <source>Day</source>
@@ -615,12 +615,12 @@
         <translation>Formát</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Ne - So</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Ne - So</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Po - Ne</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Po - Ne</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -631,32 +631,36 @@
         <translation>nepracováno</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>pracováno přes</translation>
+        <source>&amp;worked more then</source>
+        <translation>p&amp;racováno přes</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>hodin</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Možnosti</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Možnosti</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportovat...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportovat...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Uložit zobrazené období jako soubor CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zavřít</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Celkem: %1</translation>
+    </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>pr&amp;acováno přes</translation>
     </message>
 </context>
 <context>

@@ -579,12 +579,12 @@
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Benutzer</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Benutzer</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Zeitraum</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Zeitraum</translation>
     </message>
     <message>
         <source>Day</source>
@@ -615,12 +615,12 @@
         <translation>Format</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>So - Sa</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>S&amp;o - Sa</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Mo - So</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Mo - So</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -631,32 +631,36 @@
         <translation>nicht gearbeitet</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>gearbeitet über</translation>
+        <source>&amp;worked more then</source>
+        <translation>&amp;gearbeitet über</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>Stunden</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Einstellungen</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportieren...</translation>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Den gezeigten Zeitraum als CSV-Datei speichern</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Summe: %1</translation>
+    </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>gearbeitet &amp;über</translation>
     </message>
 </context>
 <context>

@@ -579,12 +579,12 @@
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Usuario</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Usuario</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Periodo</translation>
     </message>
     <message>
         <source>Day</source>
@@ -615,12 +615,12 @@
         <translation>Formato</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Dom - Sáb</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Dom - Sáb</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Lun - Dom</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Lun - Dom</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -631,32 +631,36 @@
         <translation>sin trabajo</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>trabajado más de</translation>
+        <source>&amp;worked more then</source>
+        <translation>&amp;trabajado más de</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>horas</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportar...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Guardar el periodo mostrado como archivo CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>trabajado &amp;más de</translation>
     </message>
 </context>
 <context>

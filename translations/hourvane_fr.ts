@@ -579,12 +579,12 @@
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Utilisateur</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Utilisateur</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Période</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Période</translation>
     </message>
     <message>
         <source>Day</source>
@@ -615,12 +615,12 @@
         <translation>Format</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Dim - Sam</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Dim - Sam</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Lun - Dim</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Lun - Dim</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -631,32 +631,36 @@
         <translation>pas travaillé</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>travaillé plus de</translation>
+        <source>&amp;worked more then</source>
+        <translation>&amp;travaillé plus de</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>heures</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exporter...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Enregistrer la période affichée en fichier CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Total : %1</translation>
+    </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>t&amp;ravaillé plus de</translation>
     </message>
 </context>
 <context>

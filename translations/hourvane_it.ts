@@ -579,12 +579,12 @@
         <translation>Tutti i file (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Utente</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Utente</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Periodo</translation>
     </message>
     <message>
         <source>Day</source>
@@ -615,12 +615,12 @@
         <translation>Formato</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Dom - Sab</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Dom - Sab</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Lun - Dom</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Lun - Dom</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -631,32 +631,36 @@
         <translation>non lavorato</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>lavorato più di</translation>
+        <source>&amp;worked more then</source>
+        <translation>l&amp;avorato più di</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>ore</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opzioni</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Esporta...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Esporta...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Salva il periodo mostrato come file CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Totale: %1</translation>
+    </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>la&amp;vorato più di</translation>
     </message>
 </context>
 <context>

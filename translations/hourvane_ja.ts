@@ -579,12 +579,12 @@
         <translation>すべてのファイル (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>ユーザー</translation>
+        <source>&amp;User</source>
+        <translation>ユーザー(&amp;U)</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>期間</translation>
+        <source>&amp;Period</source>
+        <translation>期間(&amp;P)</translation>
     </message>
     <message>
         <source>Day</source>
@@ -615,12 +615,12 @@
         <translation>形式</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>日 - 土</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>日 - 土(&amp;S)</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>月 - 日</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>月 - 日(&amp;M)</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -631,32 +631,36 @@
         <translation>作業なし</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>作業が次より多い</translation>
+        <source>&amp;worked more then</source>
+        <translation>作業が次より多い(&amp;W)</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>時間</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>オプション</translation>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>書き出し…</translation>
+        <source>&amp;Export...</source>
+        <translation>書き出し…(&amp;E)</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>表示中の期間を CSV ファイルに保存</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>合計: %1</translation>
+    </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>作業が次より多い(&amp;K)</translation>
     </message>
 </context>
 <context>

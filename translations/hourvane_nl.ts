@@ -579,12 +579,12 @@
         <translation>Alle bestanden (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Gebruiker</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Gebruiker</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Periode</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Periode</translation>
     </message>
     <message>
         <source>Day</source>
@@ -615,12 +615,12 @@
         <translation>Indeling</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Zo - Za</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Zo - Za</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Ma - Zo</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Ma - Zo</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -631,32 +631,36 @@
         <translation>niet gewerkt</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>meer gewerkt dan</translation>
+        <source>&amp;worked more then</source>
+        <translation>meer gewerkt &amp;dan</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>uur</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opties</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exporteren...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporteren...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>De getoonde periode als CSV-bestand opslaan</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Totaal: %1</translation>
+    </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>mee&amp;r gewerkt dan</translation>
     </message>
 </context>
 <context>

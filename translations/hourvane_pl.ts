@@ -579,12 +579,12 @@
         <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Użytkownik</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Użytkownik</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Okres</translation>
+        <source>&amp;Period</source>
+        <translation>O&amp;kres</translation>
     </message>
     <message>
         <source>Day</source>
@@ -615,12 +615,12 @@
         <translation>Układ</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Nd - So</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Nd - So</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Pn - Nd</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Pn - Nd</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -631,32 +631,36 @@
         <translation>bez pracy</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>praca ponad</translation>
+        <source>&amp;worked more then</source>
+        <translation>p&amp;raca ponad</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>godz.</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opcje</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Eksportuj...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksportuj...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Zapisz pokazany okres jako plik CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Suma: %1</translation>
+    </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>pr&amp;aca ponad</translation>
     </message>
 </context>
 <context>

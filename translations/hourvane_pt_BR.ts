@@ -579,12 +579,12 @@
         <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Usuário</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Usuário</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Período</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Período</translation>
     </message>
     <message>
         <source>Day</source>
@@ -615,12 +615,12 @@
         <translation>Formato</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Dom - Sáb</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Dom - Sáb</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Seg - Dom</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Seg - Dom</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -631,32 +631,36 @@
         <translation>sem trabalho</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>trabalhou mais de</translation>
+        <source>&amp;worked more then</source>
+        <translation>&amp;trabalhou mais de</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>horas</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opções</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportar...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Salvar o período exibido como arquivo CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>trabalhou &amp;mais de</translation>
     </message>
 </context>
 <context>

@@ -579,12 +579,12 @@
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Пользователь</translation>
+        <source>&amp;User</source>
+        <translation>П&amp;ользователь</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Период</translation>
+        <source>&amp;Period</source>
+        <translation>П&amp;ериод</translation>
     </message>
     <message>
         <source>Day</source>
@@ -615,12 +615,12 @@
         <translation>Формат</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Вс - Сб</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Вс - Сб</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Пн - Вс</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>П&amp;н - Вс</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -631,32 +631,36 @@
         <translation>не работал</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>работал больше</translation>
+        <source>&amp;worked more then</source>
+        <translation>&amp;работал больше</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>ч</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Параметры</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Экспорт...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Сохранить показанный период в файл CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Итого: %1</translation>
+    </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>работал &amp;больше</translation>
     </message>
 </context>
 <context>

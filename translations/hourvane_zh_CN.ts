@@ -579,12 +579,12 @@
         <translation>所有文件 (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>用户</translation>
+        <source>&amp;User</source>
+        <translation>用户(&amp;U)</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>时段</translation>
+        <source>&amp;Period</source>
+        <translation>时段(&amp;P)</translation>
     </message>
     <message>
         <source>Day</source>
@@ -615,12 +615,12 @@
         <translation>格式</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>周日 - 周六</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>周日 - 周六(&amp;S)</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>周一 - 周日</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>周一 - 周日(&amp;M)</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -631,32 +631,36 @@
         <translation>未工作</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>工作超过</translation>
+        <source>&amp;worked more then</source>
+        <translation>工作超过(&amp;W)</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>小时</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>选项</translation>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>导出…</translation>
+        <source>&amp;Export...</source>
+        <translation>导出…(&amp;E)</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>将显示的时段保存为 CSV 文件</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>合计：%1</translation>
+    </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>工作超过(&amp;K)</translation>
     </message>
 </context>
 <context>

@@ -104,8 +104,6 @@ QStringList knownGaps(const QString& row)
 {
     if (row.startsWith(QLatin1String("options")))
         return { QStringLiteral("ListView"), QStringLiteral("Memo1") };
-    if (row.startsWith(QLatin1String("statistic")))
-        return { QStringLiteral("cbUser"), QStringLiteral("cbPeriod") };
     return {};
 }
 
