@@ -92,6 +92,11 @@ void CountDownPanel::buildControls()
     btInputComment = findChild<QToolButton*>(QStringLiteral("btInputComment"));
     btCountDownStart = findChild<QPushButton*>(QStringLiteral("btCountDownStart"));
     btCountDownStop = findChild<QPushButton*>(QStringLiteral("btCountDownStop"));
+    // The captions are the working-time panel's words: a reader needs to hear which one.
+    btCountDownStart->setAccessibleName(
+        QCoreApplication::translate("CountDownPanel", "Start the count down"));
+    btCountDownStop->setAccessibleName(
+        QCoreApplication::translate("CountDownPanel", "Stop the count down"));
 
     // The pictures of the two modes only mark them.
     SpeedButton2->setEnabled(false);

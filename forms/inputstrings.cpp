@@ -62,6 +62,7 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     btDelete = makeButton(pCanEdit, QStringLiteral("btDelete"), QString(), Pictures::pickerDelete(),
         QRect(1, 0, 13, 11));
     btDelete->setToolTip(QCoreApplication::translate("TformInputStrings", "Delete"));
+    btDelete->setAccessibleName(btDelete->toolTip());
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -75,7 +76,7 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     lbUsers->setUniformItemSizes(true);
     lbUsers->setStyleSheet(QStringLiteral("QListWidget::item { height: 13px; }"));
 
-    Label1 = new QLabel(QCoreApplication::translate("TformInputStrings", "New:"), Panel1);
+    Label1 = new QLabel(QCoreApplication::translate("TformInputStrings", "&New:"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(1, 59);
     Label1->adjustSize();
@@ -87,16 +88,18 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     Label1->setBuddy(edUser);
 
     btOk = makeButton(Panel1, QStringLiteral("btOk"),
-        QCoreApplication::translate("TformInputStrings", "Ok"), Pictures::pickerOk(),
+        QCoreApplication::translate("TformInputStrings", "&Ok"), Pictures::pickerOk(),
         QRect(123, 1, 60, 21));
     btStop = makeButton(Panel1, QStringLiteral("btStop"),
-        QCoreApplication::translate("TformInputStrings", "Cancel"), Pictures::pickerCancel(),
+        QCoreApplication::translate("TformInputStrings", "&Cancel"), Pictures::pickerCancel(),
         QRect(123, 26, 60, 21));
 
     // A longer caption in another language widens the buttons and the window, and a longer
     // label narrows the input line after it; in English everything keeps its place.
     const auto captionWidth = [](const QToolButton* b) {
-        return b->iconSize().width() + 3 + b->fontMetrics().horizontalAdvance(b->text()) + 6;
+        // The mnemonic's marker is not drawn.
+        const QString shown = b->text().remove(QLatin1Char('&'));
+        return b->iconSize().width() + 3 + b->fontMetrics().horizontalAdvance(shown) + 6;
     };
     const int buttonWidth = qMax(60, qMax(captionWidth(btOk), captionWidth(btStop)));
     btOk->resize(buttonWidth, btOk->height());
@@ -113,6 +116,10 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     setTabOrder(btStop, btDelete);
     // Before the first showing the list is the control that will get the focus.
     lbUsers->setFocus();
+    // Tab, a mnemonic or a click may take the focus away: what Ok takes is decided by the
+    // one of these two that had it last.
+    lbUsers->installEventFilter(this);
+    edUser->installEventFilter(this);
 
     connect(btOk, &QToolButton::clicked, this, [this] { runGuarded([this] { btOkClick(); }); });
     connect(btStop, &QToolButton::clicked, this, [this] { runGuarded([this] { btStopClick(); }); });
@@ -150,6 +157,8 @@ QString TformInputStrings::PickString(const QString& Caption, const QStringList&
 {
     try {
         setWindowTitle(Caption);
+        // A reader names the list after what is being chosen, not after its first entry.
+        lbUsers->setAccessibleName(Caption);
         int clientHeight = PanelHeight;
         pCanEdit->setHidden(!CanEdit);
         Panel1->move(0, CanEdit ? DeleteStripHeight : 0);
@@ -291,15 +300,28 @@ void TformInputStrings::keyPressEvent(QKeyEvent* event)
 
 bool TformInputStrings::focusNextPrevChild(bool next)
 {
-    // Only Tab takes the focus to the buttons: remember where it came from.
+    // Tab from the list or the input line: remember where it came from (also while the dialog
+    // is not the active window, when no focus event comes).
     QWidget* focused = focusWidget();
     if (focused == lbUsers || focused == edUser)
         m_entrySource = focused;
     return QDialog::focusNextPrevChild(next);
 }
 
+bool TformInputStrings::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == lbUsers || watched == edUser))
+        m_entrySource = static_cast<QWidget*>(watched);
+    return QDialog::eventFilter(watched, event);
+}
+
 void TformInputStrings::done(int result)
 {
     m_lastFocus = entrySource();
     QDialog::done(result);
+    // Without a window manager nobody hands the keyboard back to the window the picker opened
+    // over: the keys typed next would go nowhere.
+    QWidget* anchor = anchorWindow();
+    if (anchor && anchor->isVisible())
+        anchor->activateWindow();
 }

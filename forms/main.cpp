@@ -186,6 +186,13 @@ void TformHourvane::buildHeader()
     btMinimize = pHeader->findChild<QToolButton*>(QStringLiteral("btMinimize"));
     btClose = pHeader->findChild<QToolButton*>(QStringLiteral("btClose"));
     lServiceCaption->installEventFilter(this);
+    // A reader speaks the name (the tooltip) first and this on request.
+    btSelectService->setAccessibleDescription(QCoreApplication::translate(
+        "TformHourvane", "Switches between the working time and the count down"));
+    btMinimize->setAccessibleDescription(QCoreApplication::translate(
+        "TformHourvane", "Hides the window; the tray icon brings it back"));
+    btClose->setAccessibleDescription(
+        QCoreApplication::translate("TformHourvane", "Saves the time counted and ends Hourvane"));
     // Down to the header's lower edge: room above for the taller glyphs of Chinese captions.
     lServiceCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 

@@ -34,7 +34,7 @@ TFormMessage::TFormMessage(QWidget* parent)
     lMessage->setWordWrap(true);
     lMessage->setGeometry(0, MessageTop, 181, qMax(13, lMessage->fontMetrics().height()));
 
-    BitBtn1 = new QPushButton(QCoreApplication::translate("Tmessg", "OK"), this);
+    BitBtn1 = new QPushButton(QCoreApplication::translate("Tmessg", "&OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(55, ButtonTop, 75, 22);
     BitBtn1->setDefault(true);

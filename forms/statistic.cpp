@@ -6,12 +6,15 @@
 #include "core/statisticsexport.h"
 #include "core/timelog.h"
 #include "forms/colours.h"
+#include "forms/drawgridaccessible.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/modal.h"
 #include "forms/settingbinding.h"
 #include "forms/spinedit.h"
+#include "ui_statistic.h"
 
+#include <QAccessible>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,19 +22,19 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolTip>
-#include <QVBoxLayout>
 #include <array>
 #include <exception>
 
@@ -48,7 +51,6 @@ constexpr int GridLineWidth = 1;
 // The date sits in the upper band (top to bottom - 15), the value in the lower band
 // (top + 15 to bottom); the lower band is drawn second.
 constexpr int BandInset = 15;
-constexpr int OptionsPanelHeight = 80;
 
 QString markHint()
 {
@@ -68,6 +70,7 @@ TDrawGrid::TDrawGrid(int columns, int rows, int columnWidth, int rowHeight, QWid
     , m_columnWidth(columnWidth)
     , m_rowHeight(rowHeight)
 {
+    DrawGridAccessible::install();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(rowHeight + GridLineWidth);
@@ -75,6 +78,22 @@ TDrawGrid::TDrawGrid(int columns, int rows, int columnWidth, int rowHeight, QWid
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     updateScrollRange();
+}
+
+TDrawGrid::TDrawGrid(QWidget* parent)
+    : TDrawGrid(1, 1, DefaultColumnWidth, HeaderRowHeight, parent)
+{
+}
+
+void TDrawGrid::setCells(int columns, int rows, int columnWidth, int rowHeight)
+{
+    m_columns = columns;
+    m_rows = rows;
+    m_columnWidth = columnWidth;
+    m_rowHeight = rowHeight;
+    verticalScrollBar()->setSingleStep(rowHeight + GridLineWidth);
+    updateScrollRange();
+    invalidate();
 }
 
 void TDrawGrid::setRowCount(int rows)
@@ -96,23 +115,11 @@ QRect TDrawGrid::cellRect(int column, int row) const
 void TDrawGrid::invalidate()
 {
     viewport()->update();
-    updateAccessibleText();
-}
-
-void TDrawGrid::updateAccessibleText()
-{
-    if (!cellText)
-        return;
-    QStringList lines;
-    for (int r = 0; r < m_rows; ++r) {
-        QStringList cells;
-        for (int c = 0; c < m_columns; ++c)
-            cells.append(cellText(c, r));
-        lines.append(cells.join(QStringLiteral(", ")));
+    // Assistive technology reads the cells afresh; cells past a smaller shape go.
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
     }
-    const QString text = lines.join(QLatin1Char('\n'));
-    if (text != accessibleDescription())
-        setAccessibleDescription(text);
 }
 
 void TDrawGrid::paintEvent(QPaintEvent* event)
@@ -183,12 +190,10 @@ const QColor TformStatistic::weekColumnColor(255, 128, 192);
 
 TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog, QWidget* parent)
     : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TformStatistic>())
     , m_services(services)
     , m_timeLog(timeLog)
 {
-    setObjectName(QStringLiteral("formStatistic"));
-    setWindowTitle(QCoreApplication::translate("TformStatistic", "Statistic"));
-    setModal(true);
     setFixedSize(ClientWidth, ClientHeight);
     setHelpContext(this, HelpContext::Statistic);
     QFont f = font();
@@ -235,70 +240,42 @@ TformStatistic::~TformStatistic()
 
 void TformStatistic::buildControls()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    m_ui->setupUi(this);
+    pTop = m_ui->pTop;
+    lUser = m_ui->lUser;
+    cbUser = m_ui->cbUser;
+    lPeriod = m_ui->lPeriod;
+    cbPeriod = m_ui->cbPeriod;
+    lTotal = m_ui->lTotal;
+    gridWeek = m_ui->gridWeek;
+    RxDrawGrid = m_ui->RxDrawGrid;
+    pOptions = m_ui->pOptions;
+    gbFormat = m_ui->gbFormat;
+    rbAmer = m_ui->rbAmer;
+    rbEuro = m_ui->rbEuro;
+    gbMarks = m_ui->gbMarks;
+    lMark1 = m_ui->lMark1;
+    lMark2 = m_ui->lMark2;
+    lMark3 = m_ui->lMark3;
+    edMark2 = m_ui->edMark2;
+    edMark3 = m_ui->edMark3;
+    pBottom = m_ui->pBottom;
+    btOptions = m_ui->btOptions;
+    btExport = m_ui->btExport;
+    btClose = m_ui->btClose;
 
-    // Top strip: user, period and the period total at its right end.
-    pTop = new QWidget(this);
-    pTop->setObjectName(QStringLiteral("pTop"));
-    pTop->setFixedHeight(32);
-    lUser = new QLabel(QCoreApplication::translate("TformStatistic", "User"), pTop);
-    lUser->setObjectName(QStringLiteral("lUser"));
-    lUser->setGeometry(8, 8, 30, 16);
-    cbUser = new QComboBox(pTop);
-    cbUser->setObjectName(QStringLiteral("cbUser"));
-    cbUser->setEditable(false);
-    cbUser->setGeometry(40, 5, 150, 22);
-    lUser->setBuddy(cbUser);
-    lPeriod = new QLabel(QCoreApplication::translate("TformStatistic", "Period"), pTop);
-    lPeriod->setObjectName(QStringLiteral("lPeriod"));
-    lPeriod->setGeometry(204, 8, 40, 16);
-    cbPeriod = new QComboBox(pTop);
-    cbPeriod->setObjectName(QStringLiteral("cbPeriod"));
-    cbPeriod->setEditable(false);
-    cbPeriod->addItems({ QCoreApplication::translate("TformStatistic", "Day"),
-        QCoreApplication::translate("TformStatistic", "Week"),
-        QCoreApplication::translate("TformStatistic", "Two Week"),
-        QCoreApplication::translate("TformStatistic", "Month") });
-    cbPeriod->setGeometry(246, 5, 110, 22);
-    lPeriod->setBuddy(cbPeriod);
-    lTotal = new QLabel(pTop);
-    lTotal->setObjectName(QStringLiteral("lTotal"));
-    lTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lTotal->setGeometry(ClientWidth - 8 - 170, 5, 170, 22);
-    // Longer labels in another language push the fields after them right, the user field
-    // giving up width first; in English everything keeps its place.
-    lUser->resize(qMax(30, lUser->sizeHint().width()), 16);
-    const int userLeft = qMax(40, lUser->geometry().right() + 3);
-    cbUser->setGeometry(userLeft, 5, qMax(110, 190 - userLeft), 22);
-    const int periodLabelLeft = qMax(204, cbUser->geometry().right() + 15);
-    lPeriod->setGeometry(periodLabelLeft, 8, qMax(40, lPeriod->sizeHint().width()), 16);
-    const int periodLeft = qMax(246, lPeriod->geometry().right() + 3);
-    cbPeriod->move(periodLeft, 5);
-    const int totalLeft = qMax(ClientWidth - 8 - 170, cbPeriod->geometry().right() + 5);
-    lTotal->setGeometry(totalLeft, 5, ClientWidth - 8 - totalLeft, 22);
-    layout->addWidget(pTop);
-
-    // Weekday header above the calendar, columns aligned with it.
-    gridWeek = new TDrawGrid(GridColumns, 1, DefaultColumnWidth, HeaderRowHeight, this);
-    gridWeek->setObjectName(QStringLiteral("gridWeek"));
-    gridWeek->setAccessibleName(QCoreApplication::translate("TformStatistic", "Weekdays"));
-    // A header that does nothing: not a Tab stop.
-    gridWeek->setFocusPolicy(Qt::NoFocus);
+    // Weekday header above the calendar, columns aligned with it; a header that does
+    // nothing, so no Tab stop.
+    gridWeek->setCells(GridColumns, 1, DefaultColumnWidth, HeaderRowHeight);
     gridWeek->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gridWeek->setFixedHeight(HeaderRowHeight + GridLineWidth);
     gridWeek->onDrawCell = [this](int c, int r, const QRect& rect, QPainter& painter) {
         gridWeekDrawCell(c, r, rect, painter);
     };
     gridWeek->cellText = [this](int c, int) { return headerCell(c).text; };
-    layout->addWidget(gridWeek);
 
-    RxDrawGrid = new TDrawGrid(GridColumns, 1, DefaultColumnWidth, CalendarRowHeight, this);
-    RxDrawGrid->setObjectName(QStringLiteral("RxDrawGrid"));
-    RxDrawGrid->setAccessibleName(QCoreApplication::translate("TformStatistic", "Calendar"));
+    RxDrawGrid->setCells(GridColumns, 1, DefaultColumnWidth, CalendarRowHeight);
     RxDrawGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    RxDrawGrid->setFocusPolicy(Qt::StrongFocus);
     RxDrawGrid->onDrawCell = [this](int c, int r, const QRect& rect, QPainter& painter) {
         RxDrawGridDrawCell(c, r, rect, painter);
     };
@@ -308,35 +285,17 @@ void TformStatistic::buildControls()
             return cell.text + QLatin1Char(' ') + cell.value;
         return cell.text;
     };
-    layout->addWidget(RxDrawGrid, 1);
-
-    // Options panel: week layout, mark colours and thresholds.
-    pOptions = new QWidget(this);
-    pOptions->setObjectName(QStringLiteral("pOptions"));
-    pOptions->setFixedHeight(OptionsPanelHeight);
-    pOptions->setVisible(false);
-    gbFormat = new QGroupBox(QCoreApplication::translate("TformStatistic", "Format"), pOptions);
-    gbFormat->setObjectName(QStringLiteral("gbFormat"));
-    gbFormat->setGeometry(4, 2, 120, 76);
-    rbAmer = new QRadioButton(QCoreApplication::translate("TformStatistic", "Sun - Sat"), gbFormat);
-    rbAmer->setObjectName(QStringLiteral("rbAmer"));
-    rbAmer->setGeometry(10, 20, 100, 20);
-    rbEuro = new QRadioButton(QCoreApplication::translate("TformStatistic", "Mon - Sun"), gbFormat);
-    rbEuro->setObjectName(QStringLiteral("rbEuro"));
-    rbEuro->setGeometry(10, 46, 100, 20);
-
-    gbMarks = new QGroupBox(QCoreApplication::translate("TformStatistic", "Mark days"), pOptions);
-    gbMarks->setObjectName(QStringLiteral("gbMarks"));
-    gbMarks->setGeometry(130, 2, ClientWidth - 134, 76);
-    auto addLabel = [this](const QString& name, const QString& text, const QRect& geometry) {
-        auto* label = new QLabel(text, gbMarks);
-        label->setObjectName(name);
-        label->setGeometry(geometry);
-        return label;
+    // Read out as a table: each column is its weekday, each row its week's total.
+    RxDrawGrid->columnText = [this](int c) { return headerCell(c).text; };
+    RxDrawGrid->rowText = [this](int r) {
+        const CalendarCellContent total = calendarCell(WeekColumn, r);
+        if (total.kind != CalendarCellContent::Kind::WeekTotal)
+            return QString();
+        return headerCell(WeekColumn).text + QStringLiteral(": ") + total.text;
     };
-    auto addSample = [&](const QString& name, int y) {
-        QLabel* sample = addLabel(name, QStringLiteral("01.01"), QRect(10, y, 40, 16));
-        sample->setAlignment(Qt::AlignCenter);
+
+    pOptions->setVisible(false);
+    for (QLabel* sample : { lMark1, lMark2, lMark3 }) {
         // On the calendar's background, as the calendar draws the marks; the text keeps the
         // mark colour (a base background would make it take the palette's text colour).
         sample->setBackgroundRole(QPalette::Base);
@@ -345,53 +304,11 @@ void TformStatistic::buildControls()
         sample->setToolTip(markHint());
         sample->setCursor(Qt::PointingHandCursor);
         sample->installEventFilter(this);
-        return sample;
-    };
-    auto addSpin = [&](const QString& name, int y) {
-        auto* spin = new TSpinEdit(gbMarks);
-        spin->setObjectName(name);
-        spin->setGeometry(164, y - 2, 50, 20);
-        return spin;
-    };
-    lMark1 = addSample(QStringLiteral("lMark1"), 17);
-    addLabel(QStringLiteral("lNotWorked"),
-        QCoreApplication::translate("TformStatistic", "not worked"), QRect(58, 17, 150, 16));
-    lMark2 = addSample(QStringLiteral("lMark2"), 37);
-    addLabel(QStringLiteral("lMoreThen2"),
-        QCoreApplication::translate("TformStatistic", "worked more then"), QRect(58, 37, 104, 16));
-    edMark2 = addSpin(QStringLiteral("edMark2"), 37);
-    addLabel(QStringLiteral("lHours2"), QCoreApplication::translate("TformStatistic", "hours"),
-        QRect(220, 37, 50, 16));
-    lMark3 = addSample(QStringLiteral("lMark3"), 57);
-    addLabel(QStringLiteral("lMoreThen3"),
-        QCoreApplication::translate("TformStatistic", "worked more then"), QRect(58, 57, 104, 16));
-    edMark3 = addSpin(QStringLiteral("edMark3"), 57);
-    addLabel(QStringLiteral("lHours3"), QCoreApplication::translate("TformStatistic", "hours"),
-        QRect(220, 57, 50, 16));
-    layout->addWidget(pOptions);
+    }
 
-    // Bottom strip.
-    pBottom = new QWidget(this);
-    pBottom->setObjectName(QStringLiteral("pBottom"));
-    pBottom->setFixedHeight(36);
-    btOptions = new QPushButton(QCoreApplication::translate("TformStatistic", "Options"), pBottom);
-    btOptions->setObjectName(QStringLiteral("btOptions"));
-    btOptions->setCheckable(true);
-    btOptions->setAutoDefault(false);
-    btOptions->setGeometry(8, 6, 80, 25);
-    // Between Options and Close, clear of both.
-    btExport = new QPushButton(QCoreApplication::translate("TformStatistic", "Export..."), pBottom);
-    btExport->setObjectName(QStringLiteral("btExport"));
-    btExport->setToolTip(
-        QCoreApplication::translate("TformStatistic", "Save the period shown as a CSV file"));
-    btExport->setAutoDefault(false);
-    btExport->setGeometry(96, 6, 80, 25);
-    btClose = new QPushButton(QCoreApplication::translate("TformStatistic", "Close"), pBottom);
-    btClose->setObjectName(QStringLiteral("btClose"));
-    btClose->setGeometry(ClientWidth - 8 - 80, 6, 80, 25);
-    layout->addWidget(pBottom);
     // The stored controls take their defaults before their change handlers are connected.
     bindStorage();
+    updateMarkNames();
 
     connect(cbUser, &QComboBox::currentIndexChanged, this,
         [this] { runGuarded([this] { cbPeriodChange(); }); });
@@ -414,9 +331,6 @@ void TformStatistic::buildControls()
     connect(
         btExport, &QPushButton::clicked, this, [this] { runGuarded([this] { btExportClick(); }); });
     connect(btClose, &QPushButton::clicked, this, [this] { close(); });
-    QWidget::setTabOrder(btOptions, btExport);
-    QWidget::setTabOrder(btExport, btClose);
-    btClose->setDefault(true);
     btClose->setFocus();
 }
 
@@ -537,7 +451,32 @@ void TformStatistic::lMark2Click(QLabel* sender)
     RxDrawGrid->invalidate();
 }
 
-void TformStatistic::edMark2Change() { RxDrawGrid->invalidate(); }
+void TformStatistic::edMark2Change()
+{
+    RxDrawGrid->invalidate();
+    updateMarkNames();
+}
+
+void TformStatistic::updateMarkNames()
+{
+    // A sample reads as the days it marks, as its row says; its colour is what it sets.
+    const auto plain = [](const QLabel* label) {
+        QString text = label->text();
+        text.remove(QRegularExpression(QStringLiteral("\\(&\\w\\)")));
+        return text.remove(QLatin1Char('&')).simplified();
+    };
+    lMark1->setAccessibleName(plain(m_ui->lNotWorked));
+    lMark2->setAccessibleName(QStringLiteral("%1 %2 %3")
+                                  .arg(plain(m_ui->lMoreThen2))
+                                  .arg(edMark2->value())
+                                  .arg(plain(m_ui->lHours2)));
+    lMark3->setAccessibleName(QStringLiteral("%1 %2 %3")
+                                  .arg(plain(m_ui->lMoreThen3))
+                                  .arg(edMark3->value())
+                                  .arg(plain(m_ui->lHours3)));
+    for (QLabel* sample : { lMark1, lMark2, lMark3 })
+        sample->setAccessibleDescription(markHint());
+}
 
 void TformStatistic::RepaintCalendar() { RxDrawGrid->invalidate(); }
 
@@ -678,6 +617,20 @@ void TformStatistic::done(int result)
 
 bool TformStatistic::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* sample = qobject_cast<QLabel*>(watched);
+    if (sample && (sample == lMark1 || sample == lMark2 || sample == lMark3)) {
+        // From the keyboard a sample is a button: a frame in its colour while it has the
+        // focus, Space or Enter to choose its colour.
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            sample->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                runGuarded([this, sample] { lMark2Click(sample); });
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* label = qobject_cast<QLabel*>(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -24,6 +24,9 @@ class QPushButton;
 class QWidget;
 class TSpinEdit;
 class TimeLog;
+namespace Ui {
+class TformStatistic;
+}
 
 // An owner-drawn grid: columns of one width and rows of one height with 1-pixel grid lines
 // right of and below every cell. The owner draws each cell completely.
@@ -32,6 +35,10 @@ class TDrawGrid : public QAbstractScrollArea
     Q_OBJECT
 public:
     TDrawGrid(int columns, int rows, int columnWidth, int rowHeight, QWidget* parent = nullptr);
+    // One cell of 64 x 24 pixels until setCells() gives the grid its shape.
+    explicit TDrawGrid(QWidget* parent = nullptr);
+
+    void setCells(int columns, int rows, int columnWidth, int rowHeight);
 
     int columnCount() const { return m_columns; }
     int rowCount() const { return m_rows; }
@@ -42,12 +49,14 @@ public:
     QRect cellRect(int column, int row) const;
     // Repaints every cell.
     void invalidate();
-    // Rebuilds the text that assistive technology reads (one line per row).
-    void updateAccessibleText();
 
     std::function<void(int column, int row, const QRect& rect, QPainter& painter)> onDrawCell;
-    // The text of a cell for tool tips and assistive technology.
+    // The text of a cell for tool tips and assistive technology, which reads the grid as a
+    // table of these cells.
     std::function<QString(int column, int row)> cellText;
+    // What assistive technology reads as a column's and a row's description.
+    std::function<QString(int column)> columnText;
+    std::function<QString(int row)> rowText;
 
     static const QColor gridLineColor;
 
@@ -174,7 +183,10 @@ private:
     void drawCellText(QPainter& painter, const QRect& rect, const QString& text,
         const QColor& textColor, const QColor& background, bool bold) const;
     QLabel* markLabel(int index) const;
+    // The samples' accessible names: the days each one marks, with the threshold shown.
+    void updateMarkNames();
 
+    std::unique_ptr<Ui::TformStatistic> m_ui;
     Services m_services;
     const TimeLog* m_timeLog;
     // The last recomputation and its user: what the totals show and what an export writes.

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Zadejte komentář</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Spustit odpočet</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Zastavit odpočet</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Odpočet</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Přepíná mezi pracovní dobou a odpočtem</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Skryje okno; ikona v oznamovací oblasti ho vrátí</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Uloží započítaný čas a ukončí Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Smazat</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nový:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nový:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušit</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -559,12 +579,12 @@
         <translation>Všechny soubory (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Uživatel</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Uživatel</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Období</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Období</translation>
     </message>
     <message>
         <source>Day</source>
@@ -595,12 +615,12 @@
         <translation>Formát</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Ne - So</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Ne - So</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Po - Ne</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Po - Ne</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -611,39 +631,43 @@
         <translation>nepracováno</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>pracováno přes</translation>
+        <source>&amp;worked more then</source>
+        <translation>p&amp;racováno přes</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>hodin</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Možnosti</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Možnosti</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportovat...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportovat...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Uložit zobrazené období jako soubor CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zavřít</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Celkem: %1</translation>
     </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>pr&amp;acováno přes</translation>
+    </message>
 </context>
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Kommentar eingeben</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Countdown starten</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Countdown stoppen</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Countdown</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Wechselt zwischen Arbeitszeit und Countdown</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Blendet das Fenster aus; das Symbol im Infobereich holt es zurück</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Speichert die gezählte Zeit und beendet Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Neu:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Neu:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -559,12 +579,12 @@
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Benutzer</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Benutzer</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Zeitraum</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Zeitraum</translation>
     </message>
     <message>
         <source>Day</source>
@@ -595,12 +615,12 @@
         <translation>Format</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>So - Sa</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>S&amp;o - Sa</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Mo - So</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Mo - So</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -611,39 +631,43 @@
         <translation>nicht gearbeitet</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>gearbeitet über</translation>
+        <source>&amp;worked more then</source>
+        <translation>&amp;gearbeitet über</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>Stunden</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Einstellungen</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportieren...</translation>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Den gezeigten Zeitraum als CSV-Datei speichern</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Summe: %1</translation>
     </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>gearbeitet &amp;über</translation>
+    </message>
 </context>
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Introducir comentario</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Iniciar la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Parar la cuenta atrás</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Reloj</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Cambia entre el tiempo de trabajo y la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Oculta la ventana; el icono de la bandeja del sistema la devuelve</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Guarda el tiempo contado y cierra Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nuevo:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nuevo:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -559,12 +579,12 @@
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Usuario</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Usuario</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Periodo</translation>
     </message>
     <message>
         <source>Day</source>
@@ -595,12 +615,12 @@
         <translation>Formato</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Dom - Sáb</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Dom - Sáb</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Lun - Dom</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Lun - Dom</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -611,39 +631,43 @@
         <translation>sin trabajo</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>trabajado más de</translation>
+        <source>&amp;worked more then</source>
+        <translation>&amp;trabajado más de</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>horas</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportar...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Guardar el periodo mostrado como archivo CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
     </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>trabajado &amp;más de</translation>
+    </message>
 </context>
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Saisir un commentaire</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Lancer le compte à rebours</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Arrêter le compte à rebours</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Minuteur</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Bascule entre le temps de travail et le compte à rebours</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Masque la fenêtre ; l’icône de la zone de notification la fait revenir</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Enregistre le temps compté et quitte Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nouveau :</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nouveau :</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -559,12 +579,12 @@
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Utilisateur</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Utilisateur</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Période</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Période</translation>
     </message>
     <message>
         <source>Day</source>
@@ -595,12 +615,12 @@
         <translation>Format</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Dim - Sam</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Dim - Sam</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Lun - Dim</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Lun - Dim</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -611,39 +631,43 @@
         <translation>pas travaillé</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>travaillé plus de</translation>
+        <source>&amp;worked more then</source>
+        <translation>&amp;travaillé plus de</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>heures</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exporter...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Enregistrer la période affichée en fichier CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Total : %1</translation>
     </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>t&amp;ravaillé plus de</translation>
+    </message>
 </context>
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Inserisci commento</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Avvia il conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Ferma il conto alla rovescia</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Timer</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Passa dal tempo di lavoro al conto alla rovescia e viceversa</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Nasconde la finestra; l’icona nell’area di notifica la riporta</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Salva il tempo contato e chiude Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nuovo:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nuovo:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -559,12 +579,12 @@
         <translation>Tutti i file (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Utente</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Utente</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Periodo</translation>
     </message>
     <message>
         <source>Day</source>
@@ -595,12 +615,12 @@
         <translation>Formato</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Dom - Sab</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Dom - Sab</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Lun - Dom</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Lun - Dom</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -611,39 +631,43 @@
         <translation>non lavorato</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>lavorato più di</translation>
+        <source>&amp;worked more then</source>
+        <translation>l&amp;avorato più di</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>ore</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opzioni</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Esporta...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Esporta...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Salva il periodo mostrato come file CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Totale: %1</translation>
     </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>la&amp;vorato più di</translation>
+    </message>
 </context>
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>コメントを入力</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>カウントダウンを開始</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>カウントダウンを停止</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>タイマー</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>作業時間とカウントダウンを切り替えます</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>ウィンドウを隠します。システムトレイのアイコンで元に戻ります</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>計測した時間を保存して Hourvane を終了します</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>新規:</translation>
+        <source>&amp;New:</source>
+        <translation>新規(&amp;N):</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -559,12 +579,12 @@
         <translation>すべてのファイル (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>ユーザー</translation>
+        <source>&amp;User</source>
+        <translation>ユーザー(&amp;U)</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>期間</translation>
+        <source>&amp;Period</source>
+        <translation>期間(&amp;P)</translation>
     </message>
     <message>
         <source>Day</source>
@@ -595,12 +615,12 @@
         <translation>形式</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>日 - 土</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>日 - 土(&amp;S)</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>月 - 日</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>月 - 日(&amp;M)</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -611,39 +631,43 @@
         <translation>作業なし</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>作業が次より多い</translation>
+        <source>&amp;worked more then</source>
+        <translation>作業が次より多い(&amp;W)</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>時間</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>オプション</translation>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>書き出し…</translation>
+        <source>&amp;Export...</source>
+        <translation>書き出し…(&amp;E)</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>表示中の期間を CSV ファイルに保存</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>合計: %1</translation>
     </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>作業が次より多い(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

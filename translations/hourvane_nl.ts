@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Opmerking invoeren</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Aftellen starten</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Aftellen stoppen</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Aftellen</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Wisselt tussen werktijd en aftellen</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Verbergt het venster; het pictogram in het systeemvak haalt het terug</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Slaat de getelde tijd op en sluit Hourvane af</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nieuw:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nieuw:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -559,12 +579,12 @@
         <translation>Alle bestanden (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Gebruiker</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Gebruiker</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Periode</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Periode</translation>
     </message>
     <message>
         <source>Day</source>
@@ -595,12 +615,12 @@
         <translation>Indeling</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Zo - Za</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Zo - Za</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Ma - Zo</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Ma - Zo</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -611,39 +631,43 @@
         <translation>niet gewerkt</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>meer gewerkt dan</translation>
+        <source>&amp;worked more then</source>
+        <translation>meer gewerkt &amp;dan</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>uur</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opties</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exporteren...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporteren...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>De getoonde periode als CSV-bestand opslaan</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Totaal: %1</translation>
     </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>mee&amp;r gewerkt dan</translation>
+    </message>
 </context>
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Wpisz komentarz</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Uruchom odliczanie</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Zatrzymaj odliczanie</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Odliczanie</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Przełącza między czasem pracy a odliczaniem</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Ukrywa okno; ikona w zasobniku przywraca je</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Zapisuje policzony czas i zamyka Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Usuń</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Nowy:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Nowy:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -559,12 +579,12 @@
         <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Użytkownik</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Użytkownik</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Okres</translation>
+        <source>&amp;Period</source>
+        <translation>O&amp;kres</translation>
     </message>
     <message>
         <source>Day</source>
@@ -595,12 +615,12 @@
         <translation>Układ</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Nd - So</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Nd - So</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Pn - Nd</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Pn - Nd</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -611,39 +631,43 @@
         <translation>bez pracy</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>praca ponad</translation>
+        <source>&amp;worked more then</source>
+        <translation>p&amp;raca ponad</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>godz.</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opcje</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Eksportuj...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksportuj...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Zapisz pokazany okres jako plik CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Suma: %1</translation>
     </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>pr&amp;aca ponad</translation>
+    </message>
 </context>
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

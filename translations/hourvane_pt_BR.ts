@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Digite um comentário</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Iniciar a contagem regressiva</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Parar a contagem regressiva</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Regressiva</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Alterna entre o tempo de trabalho e a contagem regressiva</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Oculta a janela; o ícone da bandeja do sistema a traz de volta</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Salva o tempo contado e encerra o Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Excluir</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Novo:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Novo:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -559,12 +579,12 @@
         <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Usuário</translation>
+        <source>&amp;User</source>
+        <translation>&amp;Usuário</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Período</translation>
+        <source>&amp;Period</source>
+        <translation>&amp;Período</translation>
     </message>
     <message>
         <source>Day</source>
@@ -595,12 +615,12 @@
         <translation>Formato</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Dom - Sáb</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Dom - Sáb</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Seg - Dom</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>&amp;Seg - Dom</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -611,39 +631,43 @@
         <translation>sem trabalho</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>trabalhou mais de</translation>
+        <source>&amp;worked more then</source>
+        <translation>&amp;trabalhou mais de</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>horas</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opções</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportar...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Salvar o período exibido como arquivo CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
     </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>trabalhou &amp;mais de</translation>
+    </message>
 </context>
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

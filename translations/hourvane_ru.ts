@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>Введите комментарий</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>Запустить обратный отсчёт</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>Остановить обратный отсчёт</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>Отсчёт</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>Переключает между рабочим временем и обратным отсчётом</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>Скрывает окно; значок в системном лотке возвращает его</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>Сохраняет учтённое время и завершает Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>Новый:</translation>
+        <source>&amp;New:</source>
+        <translation>&amp;Новый:</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -559,12 +579,12 @@
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Пользователь</translation>
+        <source>&amp;User</source>
+        <translation>П&amp;ользователь</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>Период</translation>
+        <source>&amp;Period</source>
+        <translation>П&amp;ериод</translation>
     </message>
     <message>
         <source>Day</source>
@@ -595,12 +615,12 @@
         <translation>Формат</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>Вс - Сб</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>&amp;Вс - Сб</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>Пн - Вс</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>П&amp;н - Вс</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -611,39 +631,43 @@
         <translation>не работал</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>работал больше</translation>
+        <source>&amp;worked more then</source>
+        <translation>&amp;работал больше</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>ч</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Параметры</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Экспорт...</translation>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>Сохранить показанный период в файл CSV</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Итого: %1</translation>
     </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>работал &amp;больше</translation>
+    </message>
 </context>
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,14 @@
         <source>Enter Comment</source>
         <translation>输入备注</translation>
     </message>
+    <message>
+        <source>Start the count down</source>
+        <translation>开始倒计时</translation>
+    </message>
+    <message>
+        <source>Stop the count down</source>
+        <translation>停止倒计时</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -341,6 +349,18 @@
         <comment>the window&apos;s caption: short</comment>
         <translation>计时器</translation>
     </message>
+    <message>
+        <source>Switches between the working time and the count down</source>
+        <translation>在工作时间和倒计时之间切换</translation>
+    </message>
+    <message>
+        <source>Hides the window; the tray icon brings it back</source>
+        <translation>隐藏窗口；系统托盘图标可将其恢复</translation>
+    </message>
+    <message>
+        <source>Saves the time counted and ends Hourvane</source>
+        <translation>保存已计时间并退出 Hourvane</translation>
+    </message>
 </context>
 <context>
     <name>TformInputStrings</name>
@@ -349,16 +369,16 @@
         <translation>删除</translation>
     </message>
     <message>
-        <source>New:</source>
-        <translation>新建：</translation>
+        <source>&amp;New:</source>
+        <translation>新建(&amp;N)：</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
+        <source>&amp;Ok</source>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Delete this comment?</source>
@@ -559,12 +579,12 @@
         <translation>所有文件 (*)</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>用户</translation>
+        <source>&amp;User</source>
+        <translation>用户(&amp;U)</translation>
     </message>
     <message>
-        <source>Period</source>
-        <translation>时段</translation>
+        <source>&amp;Period</source>
+        <translation>时段(&amp;P)</translation>
     </message>
     <message>
         <source>Day</source>
@@ -595,12 +615,12 @@
         <translation>格式</translation>
     </message>
     <message>
-        <source>Sun - Sat</source>
-        <translation>周日 - 周六</translation>
+        <source>&amp;Sun - Sat</source>
+        <translation>周日 - 周六(&amp;S)</translation>
     </message>
     <message>
-        <source>Mon - Sun</source>
-        <translation>周一 - 周日</translation>
+        <source>&amp;Mon - Sun</source>
+        <translation>周一 - 周日(&amp;M)</translation>
     </message>
     <message>
         <source>Mark days</source>
@@ -611,39 +631,43 @@
         <translation>未工作</translation>
     </message>
     <message>
-        <source>worked more then</source>
-        <translation>工作超过</translation>
+        <source>&amp;worked more then</source>
+        <translation>工作超过(&amp;W)</translation>
     </message>
     <message>
         <source>hours</source>
         <translation>小时</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>选项</translation>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>导出…</translation>
+        <source>&amp;Export...</source>
+        <translation>导出…(&amp;E)</translation>
     </message>
     <message>
         <source>Save the period shown as a CSV file</source>
         <translation>将显示的时段保存为 CSV 文件</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>合计：%1</translation>
     </message>
+    <message>
+        <source>wor&amp;ked more then</source>
+        <translation>工作超过(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>Tmessg</name>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,18 @@ inline QString nameOf(const QWidget* w)
                                      : w->objectName();
 }
 
+// A caption as drawn: the mnemonic's "&" is not, "&&" is one "&".
+inline QString shownCaption(const QString& text)
+{
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 // The part of a label that its text takes, in the label's coordinates.
 inline QRect labelTextRect(const QLabel* label)
 {
@@ -40,8 +52,10 @@ inline QRect labelTextRect(const QLabel* label)
     }
     // The ink of the glyphs, placed as the label places its line: a colon may stand in a box
     // narrower and lower than the font's advance and height.
-    const QRect ink = fm.tightBoundingRect(label->text());
-    const QSize size(fm.horizontalAdvance(label->text()), fm.height());
+    // A label that leads to a field shows its mnemonic underlined, without the "&".
+    const QString text = label->buddy() ? shownCaption(label->text()) : label->text();
+    const QRect ink = fm.tightBoundingRect(text);
+    const QSize size(fm.horizontalAdvance(text), fm.height());
     const int indent = qMax(0, label->indent());
     const Qt::Alignment a = label->alignment();
     int x = inside.left() + indent;
@@ -77,14 +91,16 @@ inline QRect textRect(const QWidget* w)
             return QRect();
         // Picture, gap and caption, with two pixels of the button's edge on each side.
         const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 3;
-        const int width = picture + button->fontMetrics().horizontalAdvance(button->text()) + 4;
+        const int width
+            = picture + button->fontMetrics().horizontalAdvance(shownCaption(button->text())) + 4;
         return QRect(QPoint((button->width() - width) / 2, 0), QSize(width, button->height()));
     }
     if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
         if (group->title().isEmpty())
             return QRect();
         const QFontMetrics fm(group->font());
-        return QRect(QPoint(0, 0), QSize(fm.horizontalAdvance(group->title()) + 8, fm.height()));
+        return QRect(QPoint(0, 0),
+            QSize(fm.horizontalAdvance(shownCaption(group->title())) + 8, fm.height()));
     }
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) {
         QTextCursor end(memo->document());

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void keys_data();
     void keys();
     void buttonsTakeTabFocus();
+    void mnemonics_data();
+    void mnemonics();
     void clickCopiesOnlyWhenEditing_data();
     void clickCopiesOnlyWhenEditing();
     void deleteQuestion_data();
@@ -340,6 +342,44 @@ void TestInputStrings::focusKeptBetweenCalls()
     QVERIFY(!m_leftOpen);
     QCOMPARE(result, QStringLiteral("new"));
     QCOMPARE(m_dialog->items(), (QStringList { "a", "b", "new" }));
+}
+
+void TestInputStrings::mnemonics_data()
+{
+    // Alt with a caption's underlined letter, from the list with "a" selected.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("items");
+    const QStringList list { "a", "b" };
+    QTest::newRow("Alt+O takes the selection") << QList<int> { Qt::Key_O } << "a" << list;
+    QTest::newRow("Alt+C cancels") << QList<int> { Qt::Key_C } << "" << list;
+    QTest::newRow("Alt+N goes to the input line, Alt+O takes the text")
+        << QList<int> { Qt::Key_N, Qt::Key_O } << "typed" << (list + QStringList { "typed" });
+}
+
+void TestInputStrings::mnemonics()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, result);
+    QFETCH(QStringList, items);
+    const QString got = pick({ "a", "b" }, false, [&](TformInputStrings& d) {
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.lbUsers->setFocus();
+        for (int key : keys) {
+            QTest::keyClick(&d, Qt::Key(key), Qt::AltModifier);
+            if (key == Qt::Key_N) {
+                QCOMPARE(d.focusWidget(), static_cast<QWidget*>(d.edUser));
+                QTest::keyClicks(d.edUser, "typed");
+            }
+        }
+        // A button pressed by its mnemonic is clicked after its short press animation.
+        QTRY_VERIFY(!d.isVisible());
+    });
+    QVERIFY(m_scriptRan);
+    QVERIFY(!m_leftOpen);
+    QCOMPARE(got, result);
+    QCOMPARE(m_dialog->items(), items);
 }
 
 void TestInputStrings::place_data()

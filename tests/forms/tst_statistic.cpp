@@ -10,9 +10,11 @@
 #include "tests/forms/findwidget.h"
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
+#include "translations/languages.h"
 
 #include "controls/catctl97.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -85,6 +88,16 @@ private Q_SLOTS:
 
     void openingState();
     void tabSkipsWeekdayHeader();
+    void tabOrder_data();
+    void tabOrder();
+    void mnemonicsUnique_data();
+    void mnemonicsUnique();
+    void mnemonicsMoveFocus_data();
+    void mnemonicsMoveFocus();
+    void calendarAsTable_data();
+    void calendarAsTable();
+    void calendarTableFollowsPeriod();
+    void markSamplesFromKeyboard();
     void userDifferingInCaseSelectsNothing();
     void dateColours_data();
     void dateColours();
@@ -197,6 +210,239 @@ void TestStatistic::tabSkipsWeekdayHeader()
     }
     QCOMPARE(QApplication::focusWidget(), start);
     QVERIFY(calendarReached);
+}
+
+void TestStatistic::tabOrder_data()
+{
+    QTest::addColumn<bool>("options");
+    QTest::addColumn<QStringList>("chain");
+    // From Close, once round; the weekday header and the unselected layout are no stops.
+    QTest::newRow("options hidden")
+        << false
+        << QStringList { "cbUser", "cbPeriod", "RxDrawGrid", "btOptions", "btExport", "btClose" };
+    QTest::newRow("options shown")
+        << true
+        << QStringList { "cbUser", "cbPeriod", "RxDrawGrid", "rbAmer", "lMark1", "lMark2",
+               "edMark2", "lMark3", "edMark3", "btOptions", "btExport", "btClose" };
+}
+
+void TestStatistic::tabOrder()
+{
+    QFETCH(bool, options);
+    QFETCH(QStringList, chain);
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    if (options)
+        QTest::mouseClick(form->btOptions, Qt::LeftButton);
+    form->btClose->setFocus();
+    QStringList reached;
+    for (int i = 0; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        // A spin field's focus rests in its line edit.
+        while (now && (now->objectName().isEmpty() || now->objectName() == QLatin1String("edit")))
+            now = now->parentWidget();
+        reached << (now ? now->objectName() : QString());
+    }
+    QCOMPARE(reached, chain);
+}
+
+// The mnemonics of the window's labels and buttons in a language: none twice.
+void TestStatistic::mnemonicsUnique_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    for (const QString& language : Languages::shipped())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestStatistic::mnemonicsUnique()
+{
+    QFETCH(QString, language);
+    QTranslator program;
+    QTranslator qt;
+    if (!language.isEmpty()) {
+        QVERIFY(Languages::load(language, program, qt));
+        QCoreApplication::installTranslator(&program);
+    }
+    auto form = makeForm();
+    QCoreApplication::removeTranslator(&program);
+    QMap<QChar, QString> taken;
+    QStringList labelled;
+    auto take = [&](const QWidget* w, const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        QVERIFY2(!key.isEmpty(), qPrintable(w->objectName() + QLatin1Char(' ') + text));
+        const QChar letter = key.toString().back().toLower();
+        QVERIFY2(!taken.contains(letter),
+            qPrintable(QStringLiteral("%1 and %2 share %3").arg(taken[letter], text, letter)));
+        taken.insert(letter, text);
+    };
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->buddy()) {
+            take(label, label->text());
+            labelled << label->buddy()->objectName();
+        }
+    }
+    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        if (!button->text().isEmpty())
+            take(button, button->text());
+    }
+    labelled.sort();
+    QCOMPARE(labelled, QStringList({ "cbPeriod", "cbUser", "edMark2", "edMark3" }));
+    QCOMPARE(taken.size(), 9);
+}
+
+void TestStatistic::mnemonicsMoveFocus_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("Alt+U") << Qt::Key_U << "cbUser";
+    QTest::newRow("Alt+P") << Qt::Key_P << "cbPeriod";
+    QTest::newRow("Alt+M") << Qt::Key_M << "rbEuro";
+    QTest::newRow("Alt+K") << Qt::Key_K << "edMark3";
+}
+
+void TestStatistic::mnemonicsMoveFocus()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, target);
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(form->btOptions, Qt::LeftButton);
+    QTest::keyClick(form.get(), key, Qt::AltModifier);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    auto* wanted = form->findChild<QWidget*>(target);
+    QVERIFY(focus == wanted || wanted->isAncestorOf(focus));
+    form->close();
+}
+
+void TestStatistic::calendarAsTable_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    // "Week" on Wednesday 11 March with Sun - Sat: Thursday 5 March in row 0, column 4.
+    QTest::newRow("before the period") << 0 << 3 << "";
+    QTest::newRow("first day, nothing stored") << 0 << 4 << "05.03";
+    QTest::newRow("day with a total") << 0 << 6 << "07.03 2:30:00";
+    QTest::newRow("first row's week total") << 0 << 7 << "02:30:00";
+    QTest::newRow("today") << 1 << 3 << "11.03 9:05:00";
+    QTest::newRow("unreadable value as stored") << 1 << 1 << "09.03 soon";
+    QTest::newRow("after today") << 1 << 4 << "";
+    QTest::newRow("second row's week total") << 1 << 7 << "09:05:00";
+}
+
+void TestStatistic::calendarAsTable()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    setValue(QStringLiteral("ann"), wednesday, QStringLiteral("9:05:00"));
+    setValue(QStringLiteral("ann"), QDate(2026, 3, 7), QStringLiteral("2:30:00"));
+    setValue(QStringLiteral("ann"), QDate(2026, 3, 9), QStringLiteral("soon"));
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form->RxDrawGrid);
+    QVERIFY(grid);
+    QCOMPARE(grid->role(), QAccessible::Table);
+    QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Calendar"));
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->columnCount(), 8);
+    QCOMPARE(grid->childCount(), 16);
+    QCOMPARE(table->columnDescription(0), QStringLiteral("Sun"));
+    QCOMPARE(table->columnDescription(7), QStringLiteral("Week"));
+    QCOMPARE(table->rowDescription(0), QStringLiteral("Week: 02:30:00"));
+    QCOMPARE(table->rowDescription(1), QStringLiteral("Week: 09:05:00"));
+
+    QAccessibleInterface* cell = table->cellAt(row, column);
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), name);
+    QCOMPARE(cell->parent(), grid);
+    QCOMPARE(grid->child(row * 8 + column), cell);
+    QCOMPARE(grid->indexOfChild(cell), row * 8 + column);
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    QVERIFY(place);
+    QCOMPARE(place->rowIndex(), row);
+    QCOMPARE(place->columnIndex(), column);
+    QCOMPARE(place->table(), grid);
+    // Where the cell is drawn, and found there.
+    const QRect drawn = form->RxDrawGrid->cellRect(column, row);
+    QCOMPARE(cell->rect(),
+        QRect(form->RxDrawGrid->viewport()->mapToGlobal(drawn.topLeft()), drawn.size()));
+    QCOMPARE(grid->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    QVERIFY(!cell->state().invisible);
+}
+
+void TestStatistic::calendarTableFollowsPeriod()
+{
+    setValue(QStringLiteral("ann"), wednesday, QStringLiteral("9:05:00"));
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form->RxDrawGrid);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QAccessibleInterface* secondRow = table->cellAt(1, 3);
+    QVERIFY(secondRow && secondRow->isValid());
+
+    // "Day": one row holding today in column 3.
+    form->cbPeriod->setCurrentIndex(0);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(grid->childCount(), 8);
+    QCOMPARE(table->cellAt(1, 3), nullptr);
+    QCOMPARE(table->cellAt(0, 3)->text(QAccessible::Name), QStringLiteral("11.03 9:05:00"));
+    QCOMPARE(table->rowDescription(0), QStringLiteral("Week: 09:05:00"));
+
+    // "Month": 28 days from 12 February, five rows.
+    form->cbPeriod->setCurrentIndex(3);
+    QCOMPARE(table->rowCount(), 5);
+    QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name), QStringLiteral("12.02"));
+    // The weekday header reads as a table too, and takes no focus.
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(form->gridWeek);
+    QCOMPARE(header->role(), QAccessible::Table);
+    QCOMPARE(
+        header->tableInterface()->cellAt(0, 7)->text(QAccessible::Name), QStringLiteral("Week"));
+    QVERIFY(!header->state().focusable);
+}
+
+void TestStatistic::markSamplesFromKeyboard()
+{
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(form->btOptions, Qt::LeftButton);
+    // Each sample reads as the days it marks, not as its colour.
+    QCOMPARE(form->lMark1->accessibleName(), QStringLiteral("not worked"));
+    QCOMPARE(form->lMark2->accessibleName(), QStringLiteral("worked more then 6 hours"));
+    QCOMPARE(form->lMark3->accessibleName(), QStringLiteral("worked more then 8 hours"));
+    QCOMPARE(form->lMark2->accessibleDescription(), QStringLiteral("Click for choose color"));
+    form->edMark3->setValue(9);
+    QCOMPARE(form->lMark3->accessibleName(), QStringLiteral("worked more then 9 hours"));
+
+    QColor offered;
+    form->chooseColor = [&](const QColor& initial, QWidget*) {
+        offered = initial;
+        return QColor(0, 128, 0);
+    };
+    form->lMark2->setFocus();
+    QCOMPARE(form->lMark2->frameShape(), QFrame::Box);
+    QTest::keyClick(form->lMark2, Qt::Key_Space);
+    QCOMPARE(offered, blue);
+    QCOMPARE(TformStatistic::markColorOf(form->lMark2), QColor(0, 128, 0));
+    // Enter chooses too, and does not close the window.
+    QTest::keyClick(form->lMark2, Qt::Key_Return);
+    QVERIFY(form->isVisible());
+    QCOMPARE(offered, QColor(0, 128, 0));
+    form->btClose->setFocus();
+    QCOMPARE(form->lMark2->frameShape(), QFrame::NoFrame);
+    form->close();
 }
 
 void TestStatistic::userDifferingInCaseSelectsNothing()
@@ -375,7 +621,10 @@ void TestStatistic::saveWhileOpenShowsAtOnce()
     const QImage after = form->RxDrawGrid->viewport()->grab().toImage();
     QVERIFY(countPixels(after, lower, black) > 5);
     QVERIFY(countPixels(after, upper, blue) > 5);
-    QVERIFY(form->RxDrawGrid->accessibleDescription().contains(QStringLiteral("11.03 6:30:00")));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form->RxDrawGrid);
+    QVERIFY(grid && grid->tableInterface());
+    QCOMPARE(grid->tableInterface()->cellAt(todayRow, todayColumn)->text(QAccessible::Name),
+        QStringLiteral("11.03 6:30:00"));
     // Totals keep the last recomputation until the user changes something.
     QCOMPARE(form->lTotal->text(), QStringLiteral("Total: 00:00:00"));
 }
@@ -613,7 +862,7 @@ void TestStatistic::exportButtonInBottomStrip()
     auto form = makeForm();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(form->btExport->text(), QStringLiteral("Export..."));
+    QCOMPARE(form->btExport->text(), QStringLiteral("&Export..."));
     QCOMPARE(form->btExport->parentWidget(), form->pBottom);
     // Options at the left and Close at the right stay where they were.
     QCOMPARE(form->btOptions->geometry(), QRect(8, 6, 80, 25));

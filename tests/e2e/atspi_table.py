@@ -1,0 +1,60 @@
+#!/usr/bin/python3
+"""Prints a table of one process as assistive technology reads it through the table interface.
+
+Usage: atspi_table.py PID NAME
+For the showing table named NAME: a line "rows R columns C", then one line per cell,
+tab-separated: row, column, the cell's role and name; then "row R: DESCRIPTION" for each row.
+Exits 1 when the process has no such table yet. Runs under Debian's /usr/bin/python3.
+"""
+
+import sys
+
+import pyatspi
+
+
+def walk(acc, depth=0):
+    if depth > 40:
+        return
+    try:
+        children = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+    except Exception:  # an object that went away while it was read
+        return
+    yield acc
+    for child in children:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def main():
+    pid, name = int(sys.argv[1]), sys.argv[2]
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is None or app.get_process_id() != pid:
+                continue
+        except Exception:
+            continue
+        for acc in walk(app):
+            try:
+                if acc.getRoleName() != "table" or acc.name != name:
+                    continue
+                if not acc.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                table = acc.queryTable()
+                out = ["rows %d columns %d" % (table.nRows, table.nColumns)]
+                for r in range(table.nRows):
+                    for c in range(table.nColumns):
+                        cell = table.getAccessibleAt(r, c)
+                        out.append("%d\t%d\t%s\t%s" % (r, c, cell.getRoleName(), cell.name))
+                for r in range(table.nRows):
+                    out.append("row %d: %s" % (r, table.getRowDescription(r)))
+            except Exception:  # a table that went away while it was read
+                continue
+            print("\n".join(out))
+            return 0
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Assistive technology reads the statistics calendar as a table: its cells are table cells
+# that give their date and stored total, the week column and the row's description its total.
+. "$(dirname "$0")/lib.sh" "$1"
+here=$(dirname "$0")
+
+hv_setup
+hv_atspi
+user=$(id -un)
+today=$(LC_ALL=C date '+%-d %b %Y')
+printf '%s\r\n' "$user $today=01:02:03" "visitor $today=04:05:06" >"$(hv_timelog)"
+hv_start QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+hv_wait_ready
+win=$(hv_main_window)
+
+statistic_window() {
+    xdotool search --all --pid "$HV_APP_PID" --onlyvisible --name '^Statistic$' 2>/dev/null | head -n1
+}
+has_statistic_window() { [ -n "$(statistic_window)" ]; }
+# btStatistic sits at 109,1 in the working-time panel, which starts at 2,18.
+hv_click "$win" 120 28
+wait_for 15 has_statistic_window || hv_fail "the statistics window did not open"
+
+table() { timeout 10 /usr/bin/python3 "$here/atspi_table.py" "$HV_APP_PID" Calendar; }
+wait_for 15 table || hv_fail "no table named Calendar"
+t=$(table)
+day=$(date '+%d.%m')
+# "Week" ends today: two rows unless today is the last day of a week row.
+grep -qxE 'rows [12] columns 8' <<<"$t" || hv_fail "not a calendar of 8 columns:"$'\n'"$t"
+grep -qP "^\d\t[0-6]\ttable cell\t$day 01:02:03$" <<<"$t" ||
+    hv_fail "no table cell reads today's date and total:"$'\n'"$t"
+grep -qP "^\d\t7\ttable cell\t01:02:03$" <<<"$t" || hv_fail "no week total cell:"$'\n'"$t"
+grep -qxF "row $(grep -P "\t$day 01:02:03$" <<<"$t" | cut -f1): Week: 01:02:03" <<<"$t" ||
+    hv_fail "today's row does not describe its total:"$'\n'"$t"
+grep -q "04:05:06" <<<"$t" && hv_fail "another user's total in the calendar"
+echo "ok"
