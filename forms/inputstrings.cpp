@@ -319,4 +319,9 @@ void TformInputStrings::done(int result)
 {
     m_lastFocus = entrySource();
     QDialog::done(result);
+    // Without a window manager nobody hands the keyboard back to the window the picker opened
+    // over: the keys typed next would go nowhere.
+    QWidget* anchor = anchorWindow();
+    if (anchor && anchor->isVisible())
+        anchor->activateWindow();
 }
