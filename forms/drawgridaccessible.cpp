@@ -63,6 +63,8 @@ public:
         s.invisible = !m_grid->isVisible() || !m_grid->viewport()->rect().intersects(cell);
         s.offscreen = s.invisible;
         s.readOnly = true;
+        s.focusable = m_grid->focusPolicy() != Qt::NoFocus;
+        s.focused = m_grid->hasFocus() && m_grid->currentCell() == QPoint(m_column, m_row);
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -126,6 +128,12 @@ public:
                 if (grid()->cellRect(c, r).contains(p))
                     return cellAt(r, c);
         return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (!grid()->hasFocus())
+            return nullptr;
+        return cellAt(grid()->currentCell().y(), grid()->currentCell().x());
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {

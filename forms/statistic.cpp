@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -34,6 +35,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 #include <array>
 #include <exception>
@@ -101,6 +103,7 @@ void TDrawGrid::setRowCount(int rows)
     if (rows == m_rows)
         return;
     m_rows = rows;
+    m_current.setY(qMin(m_current.y(), qMax(0, rows - 1)));
     updateScrollRange();
     invalidate();
 }
@@ -120,6 +123,84 @@ void TDrawGrid::invalidate()
         QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void TDrawGrid::setCurrentCell(int column, int row)
+{
+    const QPoint cell(qBound(0, column, m_columns - 1), qBound(0, row, m_rows - 1));
+    const QRect old = cellRect(m_current.x(), m_current.y());
+    m_current = cell;
+    // Scrolled so that the whole cell shows.
+    const QRect rect = cellRect(cell.x(), cell.y());
+    if (rect.top() < 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + rect.top());
+    else if (rect.bottom() >= viewport()->height())
+        verticalScrollBar()->setValue(
+            verticalScrollBar()->value() + rect.bottom() + 1 - viewport()->height());
+    viewport()->update(old.adjusted(0, 0, GridLineWidth, GridLineWidth));
+    viewport()->update(cellRect(cell.x(), cell.y()));
+    if (hasFocus())
+        announceCurrentCell();
+}
+
+void TDrawGrid::announceCurrentCell()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+    if (!grid || !grid->tableInterface())
+        return;
+    if (QAccessibleInterface* cell = grid->tableInterface()->cellAt(m_current.y(), m_current.x())) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TDrawGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    QPoint to = m_current;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        to.rx() -= 1;
+        break;
+    case Qt::Key_Right:
+        to.rx() += 1;
+        break;
+    case Qt::Key_Up:
+        to.ry() -= 1;
+        break;
+    case Qt::Key_Down:
+        to.ry() += 1;
+        break;
+    case Qt::Key_Home:
+        to = control ? QPoint(0, 0) : QPoint(0, to.y());
+        break;
+    case Qt::Key_End:
+        to = control ? QPoint(m_columns - 1, m_rows - 1) : QPoint(m_columns - 1, to.y());
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    m_keyboardMark = true;
+    setCurrentCell(to.x(), to.y());
+    event->accept();
+}
+
+void TDrawGrid::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    // A click gives the focus without a mark; Tab and Shift+Tab show where the keys work.
+    m_keyboardMark = event->reason() != Qt::MouseFocusReason;
+    viewport()->update();
+    announceCurrentCell();
+}
+
+void TDrawGrid::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void TDrawGrid::paintEvent(QPaintEvent* event)
@@ -144,6 +225,13 @@ void TDrawGrid::paintEvent(QPaintEvent* event)
                 QRect(cell.left(), cell.bottom() + 1, cell.width() + GridLineWidth, GridLineWidth),
                 gridLineColor);
         }
+    }
+    if (hasFocus() && m_keyboardMark && m_current.y() < m_rows) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = cellRect(m_current.x(), m_current.y()).adjusted(1, 1, -1, -1);
+        option.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 }
 

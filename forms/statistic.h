@@ -49,6 +49,10 @@ public:
     QRect cellRect(int column, int row) const;
     // Repaints every cell.
     void invalidate();
+    // The cell that the arrow keys move and assistive technology reads as focused; it is
+    // marked only while the keyboard works in the grid.
+    QPoint currentCell() const { return m_current; }
+    void setCurrentCell(int column, int row);
 
     std::function<void(int column, int row, const QRect& rect, QPainter& painter)> onDrawCell;
     // The text of a cell for tool tips and assistive technology, which reads the grid as a
@@ -65,14 +69,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void updateScrollRange();
+    void announceCurrentCell();
 
     int m_columns;
     int m_rows;
     int m_columnWidth;
     int m_rowHeight;
+    QPoint m_current { 0, 0 }; // column, row
+    bool m_keyboardMark = false;
 };
 
 // What one calendar cell shows, decided apart from painting.

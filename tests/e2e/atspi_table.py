@@ -3,7 +3,8 @@
 
 Usage: atspi_table.py PID NAME
 For the showing table named NAME: a line "rows R columns C", then one line per cell,
-tab-separated: row, column, the cell's role and name; then "row R: DESCRIPTION" for each row.
+tab-separated: row, column, the cell's role and name, and "focused" for the focused cell; then
+"row R: DESCRIPTION" for each row.
 Exits 1 when the process has no such table yet. Runs under Debian's /usr/bin/python3.
 """
 
@@ -46,7 +47,10 @@ def main():
                 for r in range(table.nRows):
                     for c in range(table.nColumns):
                         cell = table.getAccessibleAt(r, c)
-                        out.append("%d\t%d\t%s\t%s" % (r, c, cell.getRoleName(), cell.name))
+                        line = "%d\t%d\t%s\t%s" % (r, c, cell.getRoleName(), cell.name)
+                        if cell.getState().contains(pyatspi.STATE_FOCUSED):
+                            line += "\tfocused"
+                        out.append(line)
                 for r in range(table.nRows):
                     out.append("row %d: %s" % (r, table.getRowDescription(r)))
             except Exception:  # a table that went away while it was read

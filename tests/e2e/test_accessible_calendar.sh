@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Assistive technology reads the statistics calendar as a table: its cells are table cells
-# that give their date and stored total, the week column and the row's description its total.
+# that give their date and stored total, the week column and the row's description its total;
+# Tab reaches the calendar and the arrow keys move the focused cell.
 . "$(dirname "$0")/lib.sh" "$1"
 here=$(dirname "$0")
 
@@ -33,4 +34,13 @@ grep -qP "^\d\t7\ttable cell\t01:02:03$" <<<"$t" || hv_fail "no week total cell:
 grep -qxF "row $(grep -P "\t$day 01:02:03$" <<<"$t" | cut -f1): Week: 01:02:03" <<<"$t" ||
     hv_fail "today's row does not describe its total:"$'\n'"$t"
 grep -q "04:05:06" <<<"$t" && hv_fail "another user's total in the calendar"
+
+# Close has the focus; Tab passes the user and the period to the calendar.
+xdotool windowfocus --sync "$(statistic_window)" 2>/dev/null || true
+xdotool key Tab Tab Tab Right
+focused_at() { table | grep -qP "^$1\t$2\ttable cell\t[^\t]*\tfocused$"; }
+wait_for 10 focused_at 0 1 || hv_fail "Tab and Right did not focus the second cell:"$'\n'"$(table)"
+xdotool key ctrl+End
+wait_for 10 focused_at "$(($(grep -oP '^rows \K\d' <<<"$t") - 1))" 7 ||
+    hv_fail "Ctrl+End did not focus the last week total:"$'\n'"$(table)"
 echo "ok"

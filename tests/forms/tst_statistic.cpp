@@ -97,6 +97,7 @@ private Q_SLOTS:
     void calendarAsTable_data();
     void calendarAsTable();
     void calendarTableFollowsPeriod();
+    void calendarFromKeyboard();
     void markSamplesFromKeyboard();
     void userDifferingInCaseSelectsNothing();
     void dateColours_data();
@@ -410,6 +411,72 @@ void TestStatistic::calendarTableFollowsPeriod()
     QCOMPARE(
         header->tableInterface()->cellAt(0, 7)->text(QAccessible::Name), QStringLiteral("Week"));
     QVERIFY(!header->state().focusable);
+}
+
+void TestStatistic::calendarFromKeyboard()
+{
+    setValue(QStringLiteral("ann"), wednesday, QStringLiteral("9:05:00"));
+    auto form = makeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    TDrawGrid* calendar = form->RxDrawGrid;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(calendar);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    const QColor base = calendar->palette().color(QPalette::Base);
+    const auto marked = [&] {
+        const QImage image = calendar->viewport()->grab().toImage();
+        const QRect cell = calendar->cellRect(0, 0);
+        return countPixels(image, cell, base, 0) < cell.width() * cell.height();
+    };
+
+    // A click gives the focus without a mark on the cell before the period.
+    QTest::mouseClick(calendar->viewport(), Qt::LeftButton, {}, calendar->cellRect(0, 0).center());
+    QCOMPARE(QApplication::focusWidget(), calendar);
+    QVERIFY(!marked());
+    // Tab shows the mark, and assistive technology reads the current cell as the focused one.
+    form->cbPeriod->setFocus();
+    QTest::keyClick(form->cbPeriod, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), calendar);
+    QVERIFY(marked());
+    QCOMPARE(grid->focusChild(), table->cellAt(0, 0));
+    QVERIFY(table->cellAt(0, 0)->state().focused);
+
+    struct Step
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint cell;
+        const char* name;
+    };
+    const Step steps[] = {
+        { Qt::Key_Right, {}, QPoint(1, 0), "" },
+        { Qt::Key_End, {}, QPoint(7, 0), "" },
+        { Qt::Key_Right, {}, QPoint(7, 0), "" }, // stays in the grid
+        { Qt::Key_Down, {}, QPoint(7, 1), "09:05:00" },
+        { Qt::Key_Left, {}, QPoint(6, 1), "" },
+        { Qt::Key_Home, {}, QPoint(0, 1), "08.03" },
+        { Qt::Key_Right, {}, QPoint(1, 1), "09.03" },
+        { Qt::Key_Down, {}, QPoint(1, 1), "09.03" },
+        { Qt::Key_Up, {}, QPoint(1, 0), "" },
+        { Qt::Key_End, Qt::ControlModifier, QPoint(7, 1), "09:05:00" },
+        { Qt::Key_Home, Qt::ControlModifier, QPoint(0, 0), "" },
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(calendar, step.key, step.modifiers);
+        QCOMPARE(calendar->currentCell(), step.cell);
+        QAccessibleInterface* cell = grid->focusChild();
+        QVERIFY(cell);
+        QCOMPARE(cell, table->cellAt(step.cell.y(), step.cell.x()));
+        QCOMPARE(cell->text(QAccessible::Name), QString::fromLatin1(step.name));
+    }
+    // A shorter period keeps the current cell inside the grid.
+    QTest::keyClick(calendar, Qt::Key_End, Qt::ControlModifier);
+    form->cbPeriod->setCurrentIndex(0);
+    QCOMPARE(calendar->currentCell(), QPoint(7, 0));
+    // Leaving takes the mark along.
+    QTest::keyClick(calendar, Qt::Key_Tab);
+    QVERIFY(!marked());
+    QCOMPARE(grid->focusChild(), nullptr);
 }
 
 void TestStatistic::markSamplesFromKeyboard()
