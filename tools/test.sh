@@ -4,8 +4,8 @@
 # is built, checked with lintian and, as root, installed, run and removed.
 #   --quick  only the core, forms and platform tests: no end-to-end tests, no package, no
 #            benchmarks
-#   HV_SANITIZE_PASS=1  afterwards builds the core, forms and platform tests once more with
-#            AddressSanitizer and UBSan (in build-sanitize) and runs them again
+# The core, forms and platform tests also run a second time, built with AddressSanitizer and
+# UBSan (in build-sanitize); HV_SANITIZE_PASS=0 leaves that pass out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quick=false
@@ -50,16 +50,35 @@ fi
 hv_install_missing $HV_BUILD_PACKAGES $HV_E2E_PACKAGES $HV_PACKAGE_PACKAGES
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_WERROR=ON
 cmake --build build-test -j"$jobs"
-ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
 
-# The sanitizer pass is asked for: a second build of the unit tests costs more time than the
-# CI run has to spare.
-[ "${HV_SANITIZE_PASS:-0}" = 1 ] || exit 0
-# The sanitizer pass, built for speed of building: -O1 with line tables only, enough for
-# reports with file and line. Warnings are the first build's business. Leak checks are off:
-# Qt, fontconfig and the GL stack keep memory to the end of the process on purpose.
-build_unit_tests build-sanitize -DHV_SANITIZE=address,undefined \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+# The sanitizer build runs niced beside the first test run, whose end-to-end tests mostly wait
+# on timers and leave the processors idle; it is built for speed of building: -O1 with line
+# tables only, enough for reports with file and line. Warnings are the first build's business.
+sanitize=false
+[ "${HV_SANITIZE_PASS:-1}" = 0 ] || sanitize=true
+if $sanitize; then
+    mkdir -p build-sanitize
+    (
+        renice -n 15 -p "$BASHPID" >/dev/null
+        build_unit_tests build-sanitize -DHV_SANITIZE=address,undefined \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+    ) >build-sanitize/build.log 2>&1 </dev/null &
+    sanitizeBuild=$!
+fi
+
+failed=0
+ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300 || failed=1
+$sanitize || exit $failed
+
+if ! wait "$sanitizeBuild"; then
+    tail -n 60 build-sanitize/build.log
+    echo "The sanitizer build failed (build-sanitize/build.log)" >&2
+    exit 1
+fi
+# Leak checks are off: Qt, fontconfig and the GL stack keep memory to the end of the process
+# on purpose.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600 -L "$labels"
+    ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --timeout 600 -L "$labels" ||
+    failed=1
+exit $failed
