@@ -32,6 +32,18 @@
 namespace {
 
 // The part of a hint that the status line shows: after "|" when there is one.
+// A caption as a reader speaks it: without the "&" that marks its mnemonic ("&&" is an "&").
+QString spoken(const QString& caption)
+{
+    QString text;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
+            break;
+        text += caption.at(i);
+    }
+    return text;
+}
+
 QString longHint(const QString& hint)
 {
     const int bar = hint.indexOf(QLatin1Char('|'));
@@ -133,17 +145,30 @@ TformOptions::TformOptions(
     // A screen reader names each field after the captions around it, not after its value, and
     // tells the two sounds' buttons apart by their reminder.
     const auto nameAfter = [](QWidget* field, const QString& caption, const QLabel* unit) {
-        field->setAccessibleName(caption + QLatin1Char(' ') + unit->text());
+        field->setAccessibleName(spoken(caption) + QLatin1Char(' ') + unit->text());
     };
     nameAfter(edSaveTime, Label1->text(), Label2);
     nameAfter(edPauseIdle, cbPauseIdle->text(), lPauseIdleMinutes);
     nameAfter(edRemindEvery, cbRemindEvery->text(), Label15);
     nameAfter(edRemindDone, cbRemindDone->text(), Label11);
     nameAfter(edRemindDoneAgain, cbRemindDoneAgain->text(), Label13);
-    for (QToolButton* b : { btPlay, btStop })
-        b->setAccessibleDescription(cbRemindEvery->text());
-    for (QToolButton* b : { btPlay1, btStop1 })
-        b->setAccessibleDescription(cbRemindDone->text());
+    // Each sound's browse, Play and Stop follow its field in the Tab order.
+    const struct
+    {
+        TFilenameEdit* sound;
+        QToolButton* play;
+        QToolButton* stop;
+        QCheckBox* reminder;
+    } sounds[] = { { edRemindEverySound, btPlay, btStop, cbRemindEvery },
+        { edRemindDoneSound, btPlay1, btStop1, cbRemindDone } };
+    for (const auto& row : sounds) {
+        QToolButton* browse = row.sound->browseButton();
+        browse->setFocusPolicy(Qt::TabFocus);
+        for (QToolButton* b : { browse, row.play, row.stop })
+            b->setAccessibleDescription(spoken(row.reminder->text()));
+        setTabOrder(row.sound, browse);
+        setTabOrder(browse, row.play);
+    }
 
     // --- Page "About" -----------------------------------------------------------------------
     static_cast<TPictureLabel*>(Image1)->setIcon(Pictures::logo());

@@ -102,8 +102,7 @@ QStringList namingFaults(QWidget* window, int& checked)
 // them are reported as expected failures, any other fault fails.
 QStringList knownGaps(const QString& row)
 {
-    if (row.startsWith(QLatin1String("options")))
-        return { QStringLiteral("ListView"), QStringLiteral("Memo1") };
+    Q_UNUSED(row);
     return {};
 }
 
