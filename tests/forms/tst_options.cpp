@@ -1,11 +1,11 @@
+#include "controls/spinedit.h"
+#include "controls/statusline.h"
 #include "core/hverror.h"
 #include "core/options.h"
 #include "core/settings.h"
 #include "forms/errorbox.h"
 #include "forms/filenameedit.h"
 #include "forms/options.h"
-#include "forms/spinedit.h"
-#include "forms/statusbar.h"
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
 #include "translations/languages.h"
@@ -102,7 +102,7 @@ QString focusedControl()
     if (!f)
         return QString();
     const QWidget* parent = f->parentWidget();
-    if (qobject_cast<const TSpinEdit*>(parent))
+    if (qobject_cast<const SpinEdit*>(parent))
         return parent->objectName();
     if (f->objectName() == QLatin1String("browse") && parent)
         return parent->objectName() + QStringLiteral("/browse");
@@ -117,7 +117,7 @@ void showActive(TformOptions& dlg, int page)
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
 }
 
-void typeInto(TSpinEdit* spin, const QString& text)
+void typeInto(SpinEdit* spin, const QString& text)
 {
     spin->setFocus();
     spin->lineEdit()->selectAll();
