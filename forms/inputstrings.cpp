@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <QWindow>
 
@@ -97,9 +98,15 @@ TformInputStrings::TformInputStrings(QWidget* parent)
     // A longer caption in another language widens the buttons and the window, and a longer
     // label narrows the input line after it; in English everything keeps its place.
     const auto captionWidth = [](const QToolButton* b) {
-        // The mnemonic's marker is not drawn.
+        // The mnemonic's marker is not drawn. But the button measures its caption with the
+        // marker, and a caption that seems too wide is laid out in lines and elided: one that
+        // can break (Japanese, Chinese, blanks) would lose its middle, so it gets that room.
         const QString shown = b->text().remove(QLatin1Char('&'));
-        return b->iconSize().width() + 3 + b->fontMetrics().horizontalAdvance(shown) + 6;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+        const int firstBreak = breaks.toNextBoundary();
+        const bool canBreak = firstBreak > 0 && firstBreak < shown.size();
+        const QString measured = canBreak ? b->text() : shown;
+        return b->iconSize().width() + 3 + b->fontMetrics().horizontalAdvance(measured) + 6;
     };
     const int buttonWidth = qMax(60, qMax(captionWidth(btOk), captionWidth(btStop)));
     btOk->resize(buttonWidth, btOk->height());

@@ -1,6 +1,7 @@
 #include "controls/catctl97.h"
 #include "forms/inputstrings.h"
 #include "tests/forms/pickeranswer.h"
+#include "translations/languages.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <functional>
 
 class TestInputStrings : public QObject
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void buttonsTakeTabFocus();
     void mnemonics_data();
     void mnemonics();
+    void captionsDrawnWhole_data();
+    void captionsDrawnWhole();
     void clickCopiesOnlyWhenEditing_data();
     void clickCopiesOnlyWhenEditing();
     void deleteQuestion_data();
@@ -380,6 +384,43 @@ void TestInputStrings::mnemonics()
     QVERIFY(!m_leftOpen);
     QCOMPARE(got, result);
     QCOMPARE(m_dialog->items(), items);
+}
+
+void TestInputStrings::captionsDrawnWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    for (const QString& language : Languages::shipped())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestInputStrings::captionsDrawnWhole()
+{
+    // A tool button elides a caption it finds too wide as it paints it: drawn at its own width,
+    // each button looks as it does with room to spare.
+    QFETCH(QString, language);
+    QTranslator program;
+    QTranslator qt;
+    if (!language.isEmpty()) {
+        QVERIFY(Languages::load(language, program, qt));
+        QCoreApplication::installTranslator(&program);
+    }
+    TformInputStrings dialog;
+    QCoreApplication::removeTranslator(&program);
+    for (QToolButton* button : { dialog.btOk, dialog.btStop }) {
+        const QSize size = button->size();
+        QImage drawn(size, QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        button->render(&drawn);
+        button->resize(size.width() + 60, size.height());
+        QImage roomy(button->size(), QImage::Format_ARGB32);
+        roomy.fill(Qt::white);
+        button->render(&roomy);
+        button->resize(size);
+        // The right edge's few columns are the button's frame.
+        const QRect caption(0, 0, size.width() - 4, size.height());
+        QCOMPARE(drawn.copy(caption), roomy.copy(caption));
+    }
 }
 
 void TestInputStrings::place_data()
