@@ -11,6 +11,7 @@
 #include "forms/settingbinding.h"
 #include "forms/spinedit.h"
 #include "forms/statusbar.h"
+#include "ui_options.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -26,89 +27,9 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
-#include <QStyle>
-#include <QTextLayout>
-#include <QTextOption>
 #include <QToolButton>
-#include <QtMath>
 
 namespace {
-
-constexpr int ClientWidth = 528;
-constexpr int ClientHeight = 341;
-constexpr int StatusHeight = 19;
-constexpr int ListWidth = 91;
-constexpr int PanelWidth = 85;
-
-// A caption that would reach past its group's frame wraps onto further lines within it.
-void wrapInside(QLabel* caption)
-{
-    const QWidget* group = caption->parentWidget();
-    const int room = group->contentsRect().right() + 1 - caption->x();
-    if (caption->width() <= room)
-        return;
-    caption->setWordWrap(true);
-    caption->resize(room, caption->heightForWidth(room));
-}
-
-// The height of plain text wrapped as a QPlainTextEdit wraps it at the given width.
-int wrappedTextHeight(const QString& text, const QFont& font, qreal width)
-{
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    qreal height = 0;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            height += line.height();
-        }
-        layout.endLayout();
-    }
-    return qCeil(height);
-}
-
-// Moves a group's captions down where this style's frame starts below the first of them
-// (its title stands above the frame, not on it); returns by how many pixels.
-int belowGroupTitle(QGroupBox* group, std::initializer_list<QLabel*> captions)
-{
-    const int shift = qMax(0, group->contentsRect().top() - (*captions.begin())->y());
-    for (QLabel* caption : captions)
-        caption->move(caption->x(), caption->y() + shift);
-    return shift;
-}
-
-// This platform's fonts and group frames take more room than the layout's. On the About page
-// the captions go below their groups' titles, the caption above the home page link wraps and
-// the link moves below it; the "Contact us" group grows upward into the room that the "About"
-// group (one line inside) has to spare, and the "About" group starts below the memo's text.
-void fitAboutPage(QPlainTextEdit* memo, QGroupBox* about, QLabel* version, QGroupBox* contact,
-    QLabel* welcome, QLabel* mail, QLabel* caption, QLabel* link)
-{
-    constexpr int GroupsBottom = 316; // the pages' groups end 6 pixels above the status line
-    constexpr int GroupGap = 1;
-    const int belowLink = contact->height() - (link->geometry().bottom() + 1);
-    const int linkGap = link->y() - (caption->geometry().bottom() + 1);
-    belowGroupTitle(contact, { welcome, mail, caption, link });
-    wrapInside(caption);
-    link->move(link->x(), caption->geometry().bottom() + 1 + linkGap);
-    const int contactHeight = qMax(contact->height(), link->geometry().bottom() + 1 + belowLink);
-    contact->setGeometry(contact->x(), qMin(contact->y(), GroupsBottom - contactHeight + 1),
-        contact->width(), contactHeight);
-
-    const int belowVersion = version->y() / 2;
-    belowGroupTitle(about, { version });
-    const qreal margin = memo->document()->documentMargin();
-    const int memoText = memo->y()
-        + wrappedTextHeight(memo->toPlainText(), memo->font(), memo->width() - 2 * margin)
-        + qCeil(2 * margin);
-    const int aboutTop = qMax(about->y(), memoText);
-    const int aboutBottom = contact->y() - 1 - GroupGap;
-    about->setGeometry(about->x(), aboutTop, about->width(),
-        qMax(aboutBottom - aboutTop + 1, version->geometry().bottom() + 1 + belowVersion));
-}
 
 // The part of a hint that the status line shows: after "|" when there is one.
 QString longHint(const QString& hint)
@@ -125,65 +46,71 @@ TformOptions::TformOptions(
     , FormStorage1(&storage)
     , m_services(services)
     , m_player(player)
+    , m_ui(std::make_unique<Ui::TformOptions>())
 {
     setObjectName(QStringLiteral("formOptions"));
-    setWindowTitle(QCoreApplication::translate("TformOptions", "Options"));
     QFont f = font();
-    // The layout is in fixed pixels, laid out for a narrow 8-point font.
+    // The dialog is sized for a narrow 8-point font; its layouts make room for wider ones.
     f.setPixelSize(11);
     setFont(f);
-    setFixedSize(ClientWidth, ClientHeight);
+    m_ui->setupUi(this);
     setHelpContext(this, HelpContext::Options);
+    // The dialog keeps its size, unless a translation's texts need more room than it has.
+    layout()->activate();
+    setFixedSize(size().expandedTo(minimumSizeHint()));
 
-    auto label = [](QWidget* parent, const char* name, const QString& text, int x, int y) {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(QLatin1String(name));
-        l->adjustSize();
-        l->move(x, y);
-        return l;
-    };
-    auto checkBox = [](QWidget* parent, const char* name, const QString& text, const QRect& r,
-                        const QString& hint) {
-        auto* cb = new QCheckBox(text, parent);
-        cb->setObjectName(QLatin1String(name));
-        // The caption keeps its place; it may grow to the right where the font is wider.
-        cb->setGeometry(r.x(), r.y(), qMax(r.width(), cb->sizeHint().width()), r.height());
-        cb->setStatusTip(hint);
-        return cb;
-    };
-    auto spin = [](QWidget* parent, const char* name, const QRect& r) {
-        auto* s = new TSpinEdit(parent);
-        s->setObjectName(QLatin1String(name));
-        s->setGeometry(r);
-        return s;
-    };
-    auto toolButton = [](QWidget* parent, const char* name, const QIcon& picture, const QRect& r,
-                          const QString& hint) {
-        auto* b = new QToolButton(parent);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        b->setIcon(picture);
-        b->setIconSize(QSize(11, 11));
-        b->setStatusTip(hint);
-        b->setAccessibleName(hint);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
+    cbAutoStart = m_ui->cbAutoStart;
+    cbAutoStartTimer = m_ui->cbAutoStartTimer;
+    cbPauseScreenSaver = m_ui->cbPauseScreenSaver;
+    cbAutoHide = m_ui->cbAutoHide;
+    edSaveTime = m_ui->edSaveTime;
+    cbRemindDone = m_ui->cbRemindDone;
+    cbRemindDoneAgain = m_ui->cbRemindDoneAgain;
+    cbRemindEvery = m_ui->cbRemindEvery;
+    edRemindDone = m_ui->edRemindDone;
+    edRemindDoneAgain = m_ui->edRemindDoneAgain;
+    edRemindEvery = m_ui->edRemindEvery;
+    cbPauseIdle = m_ui->cbPauseIdle;
+    edPauseIdle = m_ui->edPauseIdle;
+    lPauseIdleMinutes = m_ui->lPauseIdleMinutes;
+    cbHoldInFullScreen = m_ui->cbHoldInFullScreen;
+    edRemindEverySound = m_ui->edRemindEverySound;
+    edRemindEveryMessage = m_ui->edRemindEveryMessage;
+    edRemindDoneSound = m_ui->edRemindDoneSound;
+    edRemindDoneMessage = m_ui->edRemindDoneMessage;
+    ListView = m_ui->ListView;
+    Notebook = m_ui->Notebook;
+    Panel1 = m_ui->Panel1;
+    Button1 = m_ui->Button1;
+    Button2 = m_ui->Button2;
+    btApply = m_ui->btApply;
+    StatusBar = m_ui->StatusBar;
+    GroupBox1 = m_ui->GroupBox1;
+    Label1 = m_ui->Label1;
+    Label2 = m_ui->Label2;
+    GroupBox2 = m_ui->GroupBox2;
+    Label11 = m_ui->Label11;
+    Label12 = m_ui->Label12;
+    Label13 = m_ui->Label13;
+    Label14 = m_ui->Label14;
+    Label15 = m_ui->Label15;
+    Label16 = m_ui->Label16;
+    Label17 = m_ui->Label17;
+    btPlay = m_ui->btPlay;
+    btStop = m_ui->btStop;
+    btPlay1 = m_ui->btPlay1;
+    btStop1 = m_ui->btStop1;
+    Image1 = m_ui->Image1;
+    Memo1 = m_ui->Memo1;
+    GroupBox3 = m_ui->GroupBox3;
+    GroupBox4 = m_ui->GroupBox4;
+    Label3 = m_ui->Label3;
+    Label4 = m_ui->Label4;
+    Label5 = m_ui->Label5;
+    Label6 = m_ui->Label6;
+    Label8 = m_ui->Label8;
 
     // --- The icon list ---------------------------------------------------------------------
-    ListView = new QListWidget(this);
-    ListView->setObjectName(QStringLiteral("ListView"));
-    ListView->setGeometry(0, 0, ListWidth, ClientHeight - StatusHeight);
-    ListView->setViewMode(QListView::IconMode);
-    ListView->setIconSize(QSize(32, 32));
-    ListView->setMovement(QListView::Static);
-    ListView->setFlow(QListView::TopToBottom);
-    ListView->setWrapping(false);
-    ListView->setResizeMode(QListView::Adjust);
-    ListView->setGridSize(QSize(ListWidth - 6, 62));
-    ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     {
         // The selection stays visible while another control has the focus.
         QPalette pal = ListView->palette();
@@ -193,130 +120,16 @@ TformOptions::TformOptions(
             pal.color(QPalette::Active, QPalette::HighlightedText));
         ListView->setPalette(pal);
     }
-    const struct
-    {
-        const char* caption;
-        QIcon picture;
-    } items[] = { { QT_TRANSLATE_NOOP("TformOptions", "Hourvane"), Pictures::pageHourvane() },
-        { QT_TRANSLATE_NOOP("TformOptions", "Health Alarm"), Pictures::pageHealthAlarm() },
-        { QT_TRANSLATE_NOOP("TformOptions", "About"), Pictures::pageAbout() } };
-    for (const auto& item : items) {
-        auto* it = new QListWidgetItem(
-            item.picture, QCoreApplication::translate("TformOptions", item.caption));
-        it->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        ListView->addItem(it);
-    }
+    const QIcon pagePictures[]
+        = { Pictures::pageHourvane(), Pictures::pageHealthAlarm(), Pictures::pageAbout() };
+    for (int i = 0; i < ListView->count(); ++i)
+        ListView->item(i)->setIcon(pagePictures[i]);
 
-    // --- The pages ---------------------------------------------------------------------------
-    Notebook = new QStackedWidget(this);
-    Notebook->setObjectName(QStringLiteral("Notebook"));
-    Notebook->setGeometry(
-        ListWidth, 0, ClientWidth - ListWidth - PanelWidth, ClientHeight - StatusHeight);
-
-    // The pages are parented at once, so that their controls measure in the dialog's font.
-    auto* pageGeneral = new QWidget(Notebook);
-    pageGeneral->setObjectName(QStringLiteral("General"));
-    GroupBox1 = new QGroupBox(QStringLiteral("Hourvane"), pageGeneral);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(5, 5, 341, 311);
-    cbAutoStart = checkBox(GroupBox1, "cbAutoStart",
-        QCoreApplication::translate("TformOptions", "Auto start Hourvane"), QRect(10, 25, 116, 17),
-        QCoreApplication::translate("TformOptions", "Auto start Hourvane when you log in"));
-    cbAutoStartTimer = checkBox(GroupBox1, "cbAutoStartTimer",
-        QCoreApplication::translate("TformOptions", "Auto start calculating time"),
-        QRect(10, 59, 146, 17),
-        QCoreApplication::translate(
-            "TformOptions", "Auto start calculating time when Hourvane started"));
-    cbPauseScreenSaver = checkBox(GroupBox1, "cbPauseScreenSaver",
-        QCoreApplication::translate("TformOptions", "Pause when screen saving in process"),
-        QRect(10, 93, 201, 17),
-        QCoreApplication::translate("TformOptions", "(may be you fall asleep for a while)"));
-    cbAutoHide = checkBox(GroupBox1, "cbAutoHide",
-        QCoreApplication::translate("TformOptions", "Auto Hide Hourvane"), QRect(10, 127, 121, 17),
-        QStringLiteral("Auto minimize Hourvane to system tray when you press \"Start\""));
-    Label1 = label(GroupBox1, "Label1",
-        QCoreApplication::translate("TformOptions", "Auto save statistic every"), 10, 170);
-    Label1->setStatusTip(QCoreApplication::translate(
-        "TformOptions", "For preventing lose statistic when system crashes"));
-    edSaveTime = spin(
-        GroupBox1, "edSaveTime", QRect(qMax(130, Label1->geometry().right() + 4), 165, 46, 21));
-    Label2 = label(GroupBox1, "Label2", QCoreApplication::translate("TformOptions", "min."),
-        edSaveTime->geometry().right() + 3, 170);
-    cbPauseIdle = checkBox(GroupBox1, "cbPauseIdle",
-        QCoreApplication::translate("TformOptions", "Pause when idle for"), QRect(10, 204, 116, 17),
-        QCoreApplication::translate(
-            "TformOptions", "Time without keyboard or mouse input is not counted"));
-    edPauseIdle = spin(GroupBox1, "edPauseIdle",
-        QRect(qMax(130, cbPauseIdle->geometry().right() + 4), 200, 46, 21));
-    lPauseIdleMinutes = label(GroupBox1, "lPauseIdleMinutes",
-        QCoreApplication::translate("TformOptions", "minutes"), edPauseIdle->geometry().right() + 3,
-        205);
-    Notebook->addWidget(pageGeneral);
-
-    auto* pageShedule = new QWidget(Notebook);
-    pageShedule->setObjectName(QStringLiteral("Shedule"));
-    GroupBox2
-        = new QGroupBox(QCoreApplication::translate("TformOptions", "Health alarm"), pageShedule);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(5, 5, 341, 311);
-    cbRemindEvery = checkBox(GroupBox2, "cbRemindEvery",
-        QCoreApplication::translate("TformOptions", "Remind me to break every"),
-        QRect(10, 24, 146, 17),
-        QCoreApplication::translate(
-            "TformOptions", "Every specified value you will receive message"));
-    edRemindEvery = spin(GroupBox2, "edRemindEvery", QRect(157, 20, 49, 21));
-    Label15 = label(
-        GroupBox2, "Label15", QCoreApplication::translate("TformOptions", "minutes"), 210, 25);
-    Label16 = label(
-        GroupBox2, "Label16", QCoreApplication::translate("TformOptions", "Warning"), 30, 63);
-    edRemindEveryMessage = new QLineEdit(GroupBox2);
-    edRemindEveryMessage->setObjectName(QStringLiteral("edRemindEveryMessage"));
-    edRemindEveryMessage->setGeometry(75, 57, 258, 21);
-    Label17 = label(
-        GroupBox2, "Label17", QCoreApplication::translate("TformOptions", "Play sound"), 30, 98);
-    edRemindEverySound = new TFilenameEdit(GroupBox2);
-    edRemindEverySound->setObjectName(QStringLiteral("edRemindEverySound"));
-    edRemindEverySound->setGeometry(85, 93, 209, 21);
-    btPlay = toolButton(GroupBox2, "btPlay", Pictures::play(), QRect(296, 93, 19, 21),
-        QCoreApplication::translate("TformOptions", "Play"));
-    btStop = toolButton(GroupBox2, "btStop", Pictures::stopSound(), QRect(315, 93, 18, 21),
-        QCoreApplication::translate("TformOptions", "Stop"));
-    cbHoldInFullScreen = checkBox(GroupBox2, "cbHoldInFullScreen",
-        QCoreApplication::translate(
-            "TformOptions", "Hold reminders while a full-screen window is active"),
-        QRect(10, 131, 290, 17),
-        QCoreApplication::translate("TformOptions",
-            "A reminder waits until a presentation, film or game leaves full screen"));
-    cbRemindDone = checkBox(GroupBox2, "cbRemindDone",
-        QCoreApplication::translate("TformOptions", "Remind me not to work more than"),
-        QRect(10, 165, 181, 17),
-        QCoreApplication::translate("TformOptions",
-            "When you work more then specified value you will receive warning message"));
-    edRemindDone = spin(GroupBox2, "edRemindDone", QRect(192, 161, 39, 21));
-    Label11 = label(GroupBox2, "Label11",
-        QCoreApplication::translate("TformOptions", "hours per day"), 236, 166);
-    cbRemindDoneAgain = checkBox(GroupBox2, "cbRemindDoneAgain",
-        QCoreApplication::translate("TformOptions", "If more, display warning every"),
-        QRect(30, 201, 161, 17),
-        QCoreApplication::translate(
-            "TformOptions", "Show warning message again every specified minutes"));
-    edRemindDoneAgain = spin(GroupBox2, "edRemindDoneAgain", QRect(192, 197, 49, 21));
-    Label13 = label(
-        GroupBox2, "Label13", QCoreApplication::translate("TformOptions", "minutes"), 245, 202);
-    Label12 = label(
-        GroupBox2, "Label12", QCoreApplication::translate("TformOptions", "Warning"), 30, 240);
-    edRemindDoneMessage = new QLineEdit(GroupBox2);
-    edRemindDoneMessage->setObjectName(QStringLiteral("edRemindDoneMessage"));
-    edRemindDoneMessage->setGeometry(75, 234, 258, 21);
-    Label14 = label(
-        GroupBox2, "Label14", QCoreApplication::translate("TformOptions", "Play sound"), 30, 273);
-    edRemindDoneSound = new TFilenameEdit(GroupBox2);
-    edRemindDoneSound->setObjectName(QStringLiteral("edRemindDoneSound"));
-    edRemindDoneSound->setGeometry(85, 268, 209, 21);
-    btPlay1 = toolButton(GroupBox2, "btPlay1", Pictures::play(), QRect(296, 268, 19, 21),
-        QCoreApplication::translate("TformOptions", "Play"));
-    btStop1 = toolButton(GroupBox2, "btStop1", Pictures::stopSound(), QRect(315, 268, 18, 21),
-        QCoreApplication::translate("TformOptions", "Stop"));
+    // --- Page "Shedule" ---------------------------------------------------------------------
+    btPlay->setIcon(Pictures::play());
+    btPlay1->setIcon(Pictures::play());
+    btStop->setIcon(Pictures::stopSound());
+    btStop1->setIcon(Pictures::stopSound());
     // A screen reader names each field after the captions around it, not after its value, and
     // tells the two sounds' buttons apart by their reminder.
     const auto nameAfter = [](QWidget* field, const QString& caption, const QLabel* unit) {
@@ -327,59 +140,13 @@ TformOptions::TformOptions(
     nameAfter(edRemindEvery, cbRemindEvery->text(), Label15);
     nameAfter(edRemindDone, cbRemindDone->text(), Label11);
     nameAfter(edRemindDoneAgain, cbRemindDoneAgain->text(), Label13);
-    // Each caption names the field it stands before, for screen readers and their users.
-    Label1->setBuddy(edSaveTime);
-    Label16->setBuddy(edRemindEveryMessage);
-    Label17->setBuddy(edRemindEverySound);
-    Label12->setBuddy(edRemindDoneMessage);
-    Label14->setBuddy(edRemindDoneSound);
     for (QToolButton* b : { btPlay, btStop })
         b->setAccessibleDescription(cbRemindEvery->text());
     for (QToolButton* b : { btPlay1, btStop1 })
         b->setAccessibleDescription(cbRemindDone->text());
-    // Where this platform's font is wider than the layout's, a control that follows a
-    // caption on its row moves right to keep the caption readable; edits keep their right edge.
-    auto follow = [](QWidget* caption, QWidget* w, int minX, bool keepRight) {
-        const int x = qMax(minX, caption->geometry().right() + 4);
-        const QRect r = w->geometry();
-        if (x <= r.x())
-            return;
-        if (keepRight)
-            w->setGeometry(x, r.y(), r.right() + 1 - x, r.height());
-        else
-            w->move(x, r.y());
-    };
-    follow(cbRemindEvery, edRemindEvery, 157, false);
-    follow(edRemindEvery, Label15, 210, false);
-    const int limitX
-        = qMax(cbRemindDone->geometry().right(), cbRemindDoneAgain->geometry().right()) + 4;
-    follow(cbRemindDone, edRemindDone, limitX, false);
-    follow(edRemindDone, Label11, 236, false);
-    follow(cbRemindDoneAgain, edRemindDoneAgain, limitX, false);
-    follow(edRemindDoneAgain, Label13, 245, false);
-    follow(Label16, edRemindEveryMessage, 75, true);
-    follow(Label12, edRemindDoneMessage, 75, true);
-    follow(Label17, edRemindEverySound, 85, true);
-    follow(Label14, edRemindDoneSound, 85, true);
-    for (QLabel* rowEnd : { Label15, Label11, Label13 })
-        wrapInside(rowEnd);
-    Notebook->addWidget(pageShedule);
 
-    auto* pageAbout = new QWidget(Notebook);
-    pageAbout->setObjectName(QCoreApplication::translate("TformOptions", "About"));
-    auto* logo = new TPictureLabel(pageAbout);
-    logo->setIcon(Pictures::logo());
-    Image1 = logo;
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(80, 1, 197, 40);
-    Memo1 = new QPlainTextEdit(pageAbout);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(10, 43, 341, 126);
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // --- Page "About" -----------------------------------------------------------------------
+    static_cast<TPictureLabel*>(Image1)->setIcon(Pictures::logo());
     {
         QPalette pal = Memo1->palette();
         pal.setColor(QPalette::Base, pal.color(QPalette::Button));
@@ -399,57 +166,18 @@ TformOptions::TformOptions(
         QString(),
         QCoreApplication::translate("TformOptions", "Also it has alarm and count-down alarm.") }
                             .join(QLatin1Char('\n')));
-    GroupBox3 = new QGroupBox(QCoreApplication::translate("TformOptions", "About"), pageAbout);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    GroupBox3->setGeometry(5, 155, 341, 69);
-    GroupBox3->setAutoFillBackground(true); // drawn over the memo's lower part
-    Label8 = label(
-        GroupBox3, "Label8", QCoreApplication::translate("TformOptions", "Version 1.0"), 5, 15);
-    GroupBox4 = new QGroupBox(QCoreApplication::translate("TformOptions", "Contact us"), pageAbout);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    GroupBox4->setGeometry(5, 225, 341, 91);
-    Label5 = label(GroupBox4, "Label5",
-        QCoreApplication::translate(
-            "TformOptions", "Questions, wishes and bug-reports are welcome"),
-        5, 15);
-    Label4 = label(
-        GroupBox4, "Label4", QStringLiteral("mailto:") + QStringLiteral(HV_SUPPORT_MAIL), 5, 30);
-    Label6 = label(GroupBox4, "Label6",
-        QCoreApplication::translate(
-            "TformOptions", "For more information about this and other tools, visit our home page"),
-        5, 55);
-    Label3 = label(GroupBox4, "Label3", QStringLiteral(HV_HOME_PAGE), 5, 70);
+    Label4->setText(QStringLiteral("mailto:") + QStringLiteral(HV_SUPPORT_MAIL));
+    Label3->setText(QStringLiteral(HV_HOME_PAGE));
     for (QLabel* link : { Label3, Label4 }) {
         QFont lf = link->font();
         lf.setUnderline(true);
         link->setFont(lf);
         // Blue where blue reads; on a dark theme the theme's own link colour.
         Colours::keepReadable(link, Qt::blue, QPalette::Link);
-        link->setCursor(Qt::PointingHandCursor);
-        link->adjustSize();
         link->installEventFilter(this);
     }
-    fitAboutPage(Memo1, GroupBox3, Label8, GroupBox4, Label5, Label4, Label6, Label3);
-    Notebook->addWidget(pageAbout);
 
-    // --- The button column -------------------------------------------------------------------
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(ClientWidth - PanelWidth, 0, PanelWidth, ClientHeight - StatusHeight);
-    auto button = [this](const char* name, const QString& text, int y) {
-        auto* b = new QPushButton(text, Panel1);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(5, y, 75, 25);
-        return b;
-    };
-    Button1 = button("Button1", QCoreApplication::translate("TformOptions", "OK"), 10);
-    Button1->setDefault(true);
-    Button2 = button("Button2", QCoreApplication::translate("TformOptions", "Cancel"), 40);
-    btApply = button("btApply", QCoreApplication::translate("TformOptions", "Apply"), 85);
-
-    StatusBar = new TStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
+    // --- The status line: its panels and a font in which every hint fits ----------------------
     StatusBar->addPanel(90, Qt::AlignCenter);
     StatusBar->addPanel(-1);
     {

@@ -24,6 +24,9 @@ class OptionControls;
 class TFilenameEdit;
 class TSpinEdit;
 class TStatusBar;
+namespace Ui {
+class TformOptions;
+}
 
 class TformOptions : public QDialog
 {
@@ -139,5 +142,6 @@ private:
 
     Services m_services;
     SoundFilePlayer& m_player;
+    std::unique_ptr<Ui::TformOptions> m_ui;
     std::unique_ptr<OptionControls> m_controls;
 };
