@@ -139,10 +139,11 @@ inline const auto edTimeCountDown
 inline const auto rbAmer = declareSetting<bool>(S::Statistic, "rbAmer.Checked", true);
 inline const auto rbEuro = declareSetting<bool>(S::Statistic, "rbEuro.Checked", false);
 inline const auto lMark1
-    = declareSetting<FontValue>(S::Statistic, "lMark1.Font", fontColored(8421504));
+    = declareSetting<FontValue>(S::Statistic, "lMark1.Font", fontColoured(8421504));
 inline const auto lMark2
-    = declareSetting<FontValue>(S::Statistic, "lMark2.Font", fontColored(16711680));
-inline const auto lMark3 = declareSetting<FontValue>(S::Statistic, "lMark3.Font", fontColored(255));
+    = declareSetting<FontValue>(S::Statistic, "lMark2.Font", fontColoured(16711680));
+inline const auto lMark3
+    = declareSetting<FontValue>(S::Statistic, "lMark3.Font", fontColoured(255));
 inline const auto edMark2 = declareSetting<int>(S::Statistic, "edMark2.Value", 6, { 1, 24, 1 });
 inline const auto edMark3 = declareSetting<int>(S::Statistic, "edMark3.Value", 8, { 1, 24, 1 });
 } // namespace Settings

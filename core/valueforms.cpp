@@ -6,7 +6,7 @@
 
 bool FontValue::operator==(const FontValue& o) const
 {
-    return charset == o.charset && color == o.color && height == o.height && name == o.name
+    return charset == o.charset && colour == o.colour && height == o.height && name == o.name
         && pitch == o.pitch && size == o.size && bold == o.bold && italic == o.italic
         && underline == o.underline && strikeOut == o.strikeOut;
 }
@@ -142,7 +142,7 @@ FontValue readStyle(const QString& text, const FontValue& current)
 
 QStringList writeFont(const FontValue& font)
 {
-    return { writeInt(font.charset), writeInt(font.color), writeInt(font.height), font.name,
+    return { writeInt(font.charset), writeInt(font.colour), writeInt(font.height), font.name,
         writePitch(font.pitch), writeInt(font.size), writeStyle(font) };
 }
 
@@ -156,7 +156,7 @@ FontValue readFont(const QList<std::optional<QString>>& parts, const FontValue& 
     if (part(0))
         f.charset = readInt(*part(0));
     if (part(1))
-        f.color = readInt(*part(1));
+        f.colour = readInt(*part(1));
     if (part(2))
         f.height = readInt(*part(2));
     if (part(3))

@@ -15,7 +15,7 @@ enum class FontPitch { Default, Variable, Fixed };
 struct FontValue
 {
     int charset = 1; // the default character set
-    int color = 0;
+    int colour = 0;
     int height = -11; // negative: character height in pixels (8 points at 96 dpi)
     QString name = QStringLiteral("MS Sans Serif");
     FontPitch pitch = FontPitch::Default;
@@ -30,10 +30,10 @@ struct FontValue
 };
 
 // The default font in another colour.
-inline FontValue fontColored(int color)
+inline FontValue fontColoured(int colour)
 {
     FontValue font;
-    font.color = color;
+    font.colour = colour;
     return font;
 }
 

@@ -1,18 +1,18 @@
 #include "forms/countdownpanel.h"
 
 #include "controls/catctl97.h"
+#include "controls/colours.h"
+#include "controls/pictures.h"
+#include "controls/statusline.h"
 #include "core/formstorage.h"
 #include "core/localetexts.h"
 #include "core/services.h"
-#include "forms/colours.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/formset.h"
 #include "forms/inputstrings.h"
 #include "forms/maincontrols.h"
-#include "forms/pictures.h"
 #include "forms/settingbinding.h"
-#include "forms/statusbar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -107,7 +107,7 @@ void CountDownPanel::buildControls()
     Label1->setFont(colonFont);
     edTimeCountDown->setText(QStringLiteral("10"));
 
-    StatusBar2 = new TStatusBar(this);
+    StatusBar2 = new StatusLine(this);
     StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
     StatusBar2->setGeometry(0, 41, 128, 17);
     Colours::keepReadable(StatusBar2, Qt::black);
@@ -119,7 +119,7 @@ void CountDownPanel::buildControls()
     StatusBar2->fitFont(barFont,
         { { QCoreApplication::translate("CountDownPanel", "Time left:"),
               QCoreApplication::translate("CountDownPanel", "Time is over.") },
-            QStringList { StatusBar2->panelText(1) } + TStatusBar::widestTimeTexts() });
+            QStringList { StatusBar2->panelText(1) } + StatusLine::widestTimeTexts() });
 
     // Holds the comment for the storage; it lies beyond the panel's edge and is never shown.
     edCountDownComment = new QLabel(this);

@@ -13,7 +13,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TCatEdit97;
-class TStatusBar;
+class StatusLine;
 struct Services;
 
 // The main window's count-down panel (pFormCountDown): the alarm time or the minutes to count
@@ -77,7 +77,7 @@ private:
     QToolButton* btInputComment = nullptr;
     QPushButton* btCountDownStart = nullptr;
     QPushButton* btCountDownStop = nullptr;
-    TStatusBar* StatusBar2 = nullptr;
+    StatusLine* StatusBar2 = nullptr;
     QTimer* TimerCountDown = nullptr;
     QLabel* edCountDownComment = nullptr; // hidden label holding the comment
 };

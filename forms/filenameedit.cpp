@@ -1,7 +1,7 @@
 #include "forms/filenameedit.h"
 
+#include "controls/pictures.h"
 #include "forms/modal.h"
-#include "forms/pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "forms/inputstrings.h"
 
 #include "controls/catctl97.h"
+#include "controls/pictures.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/frameplacer.h"
 #include "forms/main.h"
 #include "forms/modal.h"
-#include "forms/pictures.h"
 
 #include <QCoreApplication>
 #include <QFrame>

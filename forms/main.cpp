@@ -1,6 +1,7 @@
 #include "forms/main.h"
 
 #include "controls/flatlook.h"
+#include "controls/pictures.h"
 #include "core/countdown.h"
 #include "core/formstorage.h"
 #include "core/hverror.h"
@@ -14,7 +15,6 @@
 #include "forms/formset.h"
 #include "forms/maincontrols.h"
 #include "forms/options.h"
-#include "forms/pictures.h"
 #include "forms/settingbinding.h"
 #include "forms/workingtimepanel.h"
 

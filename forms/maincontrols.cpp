@@ -2,7 +2,7 @@
 
 #include "controls/catctl97.h"
 #include "controls/flatlook.h"
-#include "forms/pictures.h"
+#include "controls/pictures.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -54,7 +54,7 @@ namespace {
             return edit;
         }
         case Kind::Picture: {
-            auto* picture = new TPictureLabel(parent);
+            auto* picture = new PictureLabel(parent);
             picture->setIcon(row.icon);
             return picture;
         }

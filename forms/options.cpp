@@ -1,16 +1,16 @@
 #include "forms/options.h"
 
+#include "controls/colours.h"
+#include "controls/pictures.h"
+#include "controls/spinedit.h"
+#include "controls/statusline.h"
 #include "core/hverror.h"
 #include "core/reminders.h"
-#include "forms/colours.h"
 #include "forms/errorbox.h"
 #include "forms/filenameedit.h"
 #include "forms/forms.h"
 #include "forms/modal.h"
-#include "forms/pictures.h"
 #include "forms/settingbinding.h"
-#include "forms/spinedit.h"
-#include "forms/statusbar.h"
 #include "ui_options.h"
 
 #include <QCheckBox>
@@ -43,7 +43,7 @@ QString longHint(const QString& hint)
 TformOptions::TformOptions(
     const Services& services, OptionsStorage& storage, SoundFilePlayer& player, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , FormStorage1(&storage)
+    , m_formStorage(&storage)
     , m_services(services)
     , m_player(player)
     , m_ui(std::make_unique<Ui::TformOptions>())
@@ -146,7 +146,7 @@ TformOptions::TformOptions(
         b->setAccessibleDescription(cbRemindDone->text());
 
     // --- Page "About" -----------------------------------------------------------------------
-    static_cast<TPictureLabel*>(Image1)->setIcon(Pictures::logo());
+    static_cast<PictureLabel*>(Image1)->setIcon(Pictures::logo());
     {
         QPalette pal = Memo1->palette();
         pal.setColor(QPalette::Base, pal.color(QPalette::Button));
@@ -195,7 +195,7 @@ TformOptions::TformOptions(
     // options object at once, then the change handler runs (connected after the start
     // values: the rules take hold with a change).
     m_controls
-        = std::make_unique<OptionControls>(FormStorage1->options(), [this] { cbAutoHideClick(); });
+        = std::make_unique<OptionControls>(m_formStorage->options(), [this] { cbAutoHideClick(); });
     m_controls->bindChildren(this);
     for (QLineEdit* e : std::initializer_list<QLineEdit*> {
              edRemindEverySound, edRemindEveryMessage, edRemindDoneSound, edRemindDoneMessage })
@@ -231,7 +231,7 @@ TformOptions::~TformOptions() = default;
 
 void TformOptions::RestoreOptions()
 {
-    FormStorage1->RestoreStorage();
+    m_formStorage->RestoreStorage();
     m_controls->load();
 }
 
@@ -278,7 +278,7 @@ void TformOptions::updateEnabling()
 
 void TformOptions::btApplyClick()
 {
-    FormStorage1->SaveStorage();
+    m_formStorage->SaveStorage();
     btApply->setEnabled(false);
 }
 

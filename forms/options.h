@@ -22,8 +22,8 @@ class QToolButton;
 class QWidget;
 class OptionControls;
 class TFilenameEdit;
-class TSpinEdit;
-class TStatusBar;
+class SpinEdit;
+class StatusLine;
 namespace Ui {
 class TformOptions;
 }
@@ -71,15 +71,15 @@ public:
     QCheckBox* cbAutoStartTimer = nullptr;
     QCheckBox* cbPauseScreenSaver = nullptr;
     QCheckBox* cbAutoHide = nullptr;
-    TSpinEdit* edSaveTime = nullptr;
+    SpinEdit* edSaveTime = nullptr;
     QCheckBox* cbRemindDone = nullptr;
     QCheckBox* cbRemindDoneAgain = nullptr;
     QCheckBox* cbRemindEvery = nullptr;
-    TSpinEdit* edRemindDone = nullptr;
-    TSpinEdit* edRemindDoneAgain = nullptr;
-    TSpinEdit* edRemindEvery = nullptr;
+    SpinEdit* edRemindDone = nullptr;
+    SpinEdit* edRemindDoneAgain = nullptr;
+    SpinEdit* edRemindEvery = nullptr;
     QCheckBox* cbPauseIdle = nullptr;
-    TSpinEdit* edPauseIdle = nullptr;
+    SpinEdit* edPauseIdle = nullptr;
     QLabel* lPauseIdleMinutes = nullptr;
     QCheckBox* cbHoldInFullScreen = nullptr;
     TFilenameEdit* edRemindEverySound = nullptr;
@@ -94,7 +94,7 @@ public:
     QPushButton* Button1 = nullptr; // OK
     QPushButton* Button2 = nullptr; // Cancel
     QPushButton* btApply = nullptr;
-    TStatusBar* StatusBar = nullptr;
+    StatusLine* StatusBar = nullptr;
 
     // --- Page "General" ---------------------------------------------------------------------
     QGroupBox* GroupBox1 = nullptr;
@@ -127,10 +127,10 @@ public:
     QLabel* Label8 = nullptr;
 
     // --- Settings ---------------------------------------------------------------------------
-    OptionsStorage* FormStorage1; // the Options storage, with the options object
+    OptionsStorage* m_formStorage; // the Options storage, with the options object
 
     const Services& services() const { return m_services; }
-    const Options& options() const { return FormStorage1->options(); }
+    const Options& options() const { return m_formStorage->options(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

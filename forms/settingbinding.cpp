@@ -1,8 +1,8 @@
 #include "forms/settingbinding.h"
 
 #include "controls/catctl97.h"
+#include "controls/spinedit.h"
 #include "forms/errorbox.h"
-#include "forms/spinedit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,15 +18,15 @@ namespace {
 int heightForSize(int points) { return -int(std::lround(points * 96.0 / 72.0)); }
 } // namespace
 
-QColor colorFromBgr(int bgr)
+QColor colourFromBgr(int bgr)
 {
     const auto v = quint32(bgr);
     return QColor(int(v & 0xff), int((v >> 8) & 0xff), int((v >> 16) & 0xff));
 }
 
-int bgrFromColor(const QColor& color)
+int bgrFromColour(const QColor& colour)
 {
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
 void applyFontValue(const FontValue& value, QFont& font)
@@ -104,7 +104,7 @@ void bind(FormStorage& storage, QLabel* label, SettingKey<FontValue> key)
         applyFontValue(v, font);
         label->setFont(font);
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colorFromBgr(v.color));
+        palette.setColor(QPalette::WindowText, colourFromBgr(v.colour));
         label->setPalette(palette);
     };
     set(*kept);
@@ -122,14 +122,14 @@ void bind(FormStorage& storage, QLabel* label, SettingKey<FontValue> key)
             v.italic = font.italic();
             v.underline = font.underline();
             v.strikeOut = font.strikeOut();
-            v.color = bgrFromColor(label->palette().color(QPalette::WindowText));
+            v.colour = bgrFromColour(label->palette().color(QPalette::WindowText));
             return v;
         },
         set);
 }
 
 namespace {
-void applyRange(TSpinEdit* spin, SettingKey<int> key)
+void applyRange(SpinEdit* spin, SettingKey<int> key)
 {
     const SpinRange range = settingDef(key).range;
     spin->setRange(range.minimum, range.maximum);
@@ -137,7 +137,7 @@ void applyRange(TSpinEdit* spin, SettingKey<int> key)
 }
 } // namespace
 
-void bind(FormStorage& storage, TSpinEdit* spin, SettingKey<int> key)
+void bind(FormStorage& storage, SpinEdit* spin, SettingKey<int> key)
 {
     applyRange(spin, key);
     spin->setValue(settingDefault(key));
@@ -173,13 +173,13 @@ void OptionControls::bind(QAbstractButton* button, SettingKey<bool> key)
     });
 }
 
-void OptionControls::bind(TSpinEdit* spin, SettingKey<int> key)
+void OptionControls::bind(SpinEdit* spin, SettingKey<int> key)
 {
     applyRange(spin, key);
     const auto load = [this, spin, key] { spin->setValue(m_options.value(key)); };
     load();
     m_loads.push_back(load);
-    QObject::connect(spin, &TSpinEdit::changed, spin, [this, spin, key] {
+    QObject::connect(spin, &SpinEdit::changed, spin, [this, spin, key] {
         runGuarded([this, spin, key] {
             m_options.setValue(key, spin->value());
             m_changed();
@@ -218,7 +218,7 @@ void OptionControls::bindChildren(QWidget* form)
             }
             break;
         case SettingType::Spin:
-            if (auto* spin = qobject_cast<TSpinEdit*>(control)) {
+            if (auto* spin = qobject_cast<SpinEdit*>(control)) {
                 bind(spin, SettingKey<int> { def.index });
                 bound = true;
             }

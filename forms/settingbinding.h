@@ -19,7 +19,7 @@ class QFont;
 class QLabel;
 class QLineEdit;
 class QWidget;
-class TSpinEdit;
+class SpinEdit;
 
 // A window's storage.
 void bind(FormStorage& storage, QAbstractButton* button, SettingKey<bool> key); // check mark
@@ -28,7 +28,7 @@ void bind(FormStorage& storage, QLineEdit* edit, SettingKey<QString> key); // te
 void bind(FormStorage& storage, QLabel* label, SettingKey<QString> key); // caption
 // The label's font and its text colour (the palette's WindowText).
 void bind(FormStorage& storage, QLabel* label, SettingKey<FontValue> key);
-void bind(FormStorage& storage, TSpinEdit* spin, SettingKey<int> key);
+void bind(FormStorage& storage, SpinEdit* spin, SettingKey<int> key);
 // The window's top-left corner; its size only completes the stored rectangle.
 void bindPlacement(FormStorage& storage, QWidget* window);
 
@@ -41,7 +41,7 @@ public:
 
     // Each sets the control to the option's value, then connects its edits.
     void bind(QAbstractButton* button, SettingKey<bool> key);
-    void bind(TSpinEdit* spin, SettingKey<int> key); // with the declared range and step
+    void bind(SpinEdit* spin, SettingKey<int> key); // with the declared range and step
     void bind(QLineEdit* edit, SettingKey<QString> key);
     // Binds every option to the child of `form` named after it (cbAutoStart shows
     // cbAutoStart.Checked). A missing control or one of the wrong kind throws
@@ -58,8 +58,8 @@ private:
 
 // Colours as stored: a 32-bit number with red in the low byte, then green, then blue.
 // The high byte (a system-colour marker where the number came from) is ignored.
-QColor colorFromBgr(int bgr);
-int bgrFromColor(const QColor& color);
+QColor colourFromBgr(int bgr);
+int bgrFromColour(const QColor& colour);
 
 // The stored font applied to a QFont (the size in points wins over the pixel height).
 void applyFontValue(const FontValue& value, QFont& font);

@@ -1,17 +1,17 @@
 #include "forms/statistic.h"
 
+#include "controls/colours.h"
+#include "controls/drawgrid.h"
+#include "controls/spinedit.h"
 #include "core/formstorage.h"
 #include "core/localetexts.h"
 #include "core/settings.h"
 #include "core/statisticsexport.h"
 #include "core/timelog.h"
-#include "forms/colours.h"
-#include "forms/drawgridaccessible.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/modal.h"
 #include "forms/settingbinding.h"
-#include "forms/spinedit.h"
 #include "ui_statistic.h"
 
 #include <QAccessible>
@@ -61,220 +61,9 @@ QString markHint()
 
 } // namespace
 
-// --- TDrawGrid ---------------------------------------------------------------------------
-
-const QColor TDrawGrid::gridLineColor(192, 192, 192);
-
-TDrawGrid::TDrawGrid(int columns, int rows, int columnWidth, int rowHeight, QWidget* parent)
-    : QAbstractScrollArea(parent)
-    , m_columns(columns)
-    , m_rows(rows)
-    , m_columnWidth(columnWidth)
-    , m_rowHeight(rowHeight)
-{
-    DrawGridAccessible::install();
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalScrollBar()->setSingleStep(rowHeight + GridLineWidth);
-    // The window background colour of the cells: the palette's base (white in a light theme).
-    viewport()->setBackgroundRole(QPalette::Base);
-    viewport()->setAutoFillBackground(true);
-    updateScrollRange();
-}
-
-TDrawGrid::TDrawGrid(QWidget* parent)
-    : TDrawGrid(1, 1, DefaultColumnWidth, HeaderRowHeight, parent)
-{
-}
-
-void TDrawGrid::setCells(int columns, int rows, int columnWidth, int rowHeight)
-{
-    m_columns = columns;
-    m_rows = rows;
-    m_columnWidth = columnWidth;
-    m_rowHeight = rowHeight;
-    verticalScrollBar()->setSingleStep(rowHeight + GridLineWidth);
-    updateScrollRange();
-    invalidate();
-}
-
-void TDrawGrid::setRowCount(int rows)
-{
-    if (rows == m_rows)
-        return;
-    m_rows = rows;
-    m_current.setY(qMin(m_current.y(), qMax(0, rows - 1)));
-    updateScrollRange();
-    invalidate();
-}
-
-QRect TDrawGrid::cellRect(int column, int row) const
-{
-    return QRect(column * (m_columnWidth + GridLineWidth),
-        row * (m_rowHeight + GridLineWidth) - verticalScrollBar()->value(), m_columnWidth,
-        m_rowHeight);
-}
-
-void TDrawGrid::invalidate()
-{
-    viewport()->update();
-    // Assistive technology reads the cells afresh; cells past a smaller shape go.
-    if (QAccessible::isActive()) {
-        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void TDrawGrid::setCurrentCell(int column, int row)
-{
-    const QPoint cell(qBound(0, column, m_columns - 1), qBound(0, row, m_rows - 1));
-    const QRect old = cellRect(m_current.x(), m_current.y());
-    m_current = cell;
-    // Scrolled so that the whole cell shows.
-    const QRect rect = cellRect(cell.x(), cell.y());
-    if (rect.top() < 0)
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + rect.top());
-    else if (rect.bottom() >= viewport()->height())
-        verticalScrollBar()->setValue(
-            verticalScrollBar()->value() + rect.bottom() + 1 - viewport()->height());
-    viewport()->update(old.adjusted(0, 0, GridLineWidth, GridLineWidth));
-    viewport()->update(cellRect(cell.x(), cell.y()));
-    if (hasFocus())
-        announceCurrentCell();
-}
-
-void TDrawGrid::announceCurrentCell()
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
-    if (!grid || !grid->tableInterface())
-        return;
-    if (QAccessibleInterface* cell = grid->tableInterface()->cellAt(m_current.y(), m_current.x())) {
-        QAccessibleEvent event(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void TDrawGrid::keyPressEvent(QKeyEvent* event)
-{
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    QPoint to = m_current;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        to.rx() -= 1;
-        break;
-    case Qt::Key_Right:
-        to.rx() += 1;
-        break;
-    case Qt::Key_Up:
-        to.ry() -= 1;
-        break;
-    case Qt::Key_Down:
-        to.ry() += 1;
-        break;
-    case Qt::Key_Home:
-        to = control ? QPoint(0, 0) : QPoint(0, to.y());
-        break;
-    case Qt::Key_End:
-        to = control ? QPoint(m_columns - 1, m_rows - 1) : QPoint(m_columns - 1, to.y());
-        break;
-    default:
-        QAbstractScrollArea::keyPressEvent(event);
-        return;
-    }
-    m_keyboardMark = true;
-    setCurrentCell(to.x(), to.y());
-    event->accept();
-}
-
-void TDrawGrid::focusInEvent(QFocusEvent* event)
-{
-    QAbstractScrollArea::focusInEvent(event);
-    // A click gives the focus without a mark; Tab and Shift+Tab show where the keys work.
-    m_keyboardMark = event->reason() != Qt::MouseFocusReason;
-    viewport()->update();
-    announceCurrentCell();
-}
-
-void TDrawGrid::focusOutEvent(QFocusEvent* event)
-{
-    QAbstractScrollArea::focusOutEvent(event);
-    viewport()->update();
-}
-
-void TDrawGrid::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(viewport());
-    const QRect dirty = event->rect();
-    for (int r = 0; r < m_rows; ++r) {
-        for (int c = 0; c < m_columns; ++c) {
-            const QRect cell = cellRect(c, r);
-            const QRect withLines = cell.adjusted(0, 0, GridLineWidth, GridLineWidth);
-            if (!withLines.intersects(dirty))
-                continue;
-            if (onDrawCell) {
-                painter.save();
-                painter.setClipRect(cell);
-                onDrawCell(c, r, cell, painter);
-                painter.restore();
-            }
-            painter.fillRect(
-                QRect(cell.right() + 1, cell.top(), GridLineWidth, cell.height()), gridLineColor);
-            painter.fillRect(
-                QRect(cell.left(), cell.bottom() + 1, cell.width() + GridLineWidth, GridLineWidth),
-                gridLineColor);
-        }
-    }
-    if (hasFocus() && m_keyboardMark && m_current.y() < m_rows) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = cellRect(m_current.x(), m_current.y()).adjusted(1, 1, -1, -1);
-        option.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
-}
-
-void TDrawGrid::resizeEvent(QResizeEvent* event)
-{
-    QAbstractScrollArea::resizeEvent(event);
-    updateScrollRange();
-}
-
-bool TDrawGrid::viewportEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip && cellText) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        for (int r = 0; r < m_rows; ++r) {
-            for (int c = 0; c < m_columns; ++c) {
-                if (cellRect(c, r).contains(help->pos())) {
-                    const QString text = cellText(c, r);
-                    if (text.isEmpty())
-                        QToolTip::hideText();
-                    else
-                        QToolTip::showText(help->globalPos(), text, viewport());
-                    return true;
-                }
-            }
-        }
-        QToolTip::hideText();
-        return true;
-    }
-    return QAbstractScrollArea::viewportEvent(event);
-}
-
-void TDrawGrid::scrollContentsBy(int, int) { viewport()->update(); }
-
-void TDrawGrid::updateScrollRange()
-{
-    const int content = m_rows * (m_rowHeight + GridLineWidth);
-    verticalScrollBar()->setRange(0, qMax(0, content - viewport()->height()));
-    verticalScrollBar()->setPageStep(viewport()->height());
-}
-
 // --- TformStatistic ----------------------------------------------------------------------
 
-const QColor TformStatistic::weekColumnColor(255, 128, 192);
+const QColor TformStatistic::weekColumnColour(255, 128, 192);
 
 TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog, QWidget* parent)
     : QDialog(parent)
@@ -288,7 +77,7 @@ TformStatistic::TformStatistic(const Services& services, const TimeLog* timeLog,
     f.setPointSize(8);
     setFont(f);
 
-    chooseColor = [](const QColor& initial, QWidget* parent) {
+    chooseColour = [](const QColor& initial, QWidget* parent) {
         QColorDialog dialog(initial, parent);
         return execModal(&dialog) == QDialog::Accepted ? dialog.selectedColor() : QColor();
     };
@@ -412,9 +201,9 @@ void TformStatistic::buildControls()
     }
     connect(btOptions, &QPushButton::clicked, this,
         [this] { runGuarded([this] { btOptionsClick(); }); });
-    for (TSpinEdit* spin : { edMark2, edMark3 }) {
+    for (SpinEdit* spin : { edMark2, edMark3 }) {
         connect(
-            spin, &TSpinEdit::changed, this, [this] { runGuarded([this] { edMark2Change(); }); });
+            spin, &SpinEdit::changed, this, [this] { runGuarded([this] { edMark2Change(); }); });
     }
     connect(
         btExport, &QPushButton::clicked, this, [this] { runGuarded([this] { btExportClick(); }); });
@@ -454,7 +243,7 @@ QLabel* TformStatistic::markLabel(int index) const
     }
 }
 
-QColor TformStatistic::markColorOf(const QLabel* label)
+QColor TformStatistic::markColourOf(const QLabel* label)
 {
     return label->palette().color(QPalette::WindowText);
 }
@@ -530,7 +319,7 @@ void TformStatistic::btOptionsClick() { pOptions->setVisible(btOptions->isChecke
 
 void TformStatistic::lMark2Click(QLabel* sender)
 {
-    const QColor chosen = chooseColor(markColorOf(sender), this);
+    const QColor chosen = chooseColour(markColourOf(sender), this);
     if (!chosen.isValid())
         return;
     QPalette p = sender->palette();
@@ -575,7 +364,7 @@ CalendarCellContent TformStatistic::calendarCell(int column, int row) const
         if (row >= 0 && row < Statistics::WeekTotalsSize && WeekTotals[size_t(row)] > 0) {
             cell.kind = CalendarCellContent::Kind::WeekTotal;
             cell.text = Statistics::FormatDuration(WeekTotals[size_t(row)]);
-            cell.textColor = calendarText();
+            cell.textColour = calendarText();
             cell.bold = true;
         }
         return cell;
@@ -589,16 +378,16 @@ CalendarCellContent TformStatistic::calendarCell(int column, int row) const
     cell.text = hv::dateOf(day).toString(QStringLiteral("dd.MM"));
     switch (Statistics::dateMark(cell.value, edMark2->value(), edMark3->value())) {
     case Statistics::DateMark::Plain:
-        cell.textColor = calendarText();
+        cell.textColour = calendarText();
         break;
     case Statistics::DateMark::NotWorked:
-        cell.textColor = markColorOf(lMark1);
+        cell.textColour = markColourOf(lMark1);
         break;
     case Statistics::DateMark::First:
-        cell.textColor = markColorOf(lMark2);
+        cell.textColour = markColourOf(lMark2);
         break;
     case Statistics::DateMark::Second:
-        cell.textColor = markColorOf(lMark3);
+        cell.textColour = markColourOf(lMark3);
         break;
     }
     return cell;
@@ -609,8 +398,8 @@ HeaderCellContent TformStatistic::headerCell(int column) const
     HeaderCellContent cell;
     if (column == WeekColumn) {
         cell.text = QCoreApplication::translate("TformStatistic", "Week");
-        cell.background = weekColumnColor;
-        cell.textColor = readableText(cell.background);
+        cell.background = weekColumnColour;
+        cell.textColour = readableText(cell.background);
         return cell;
     }
     const bool amer = weekLayout() == WeekLayout::SunSat;
@@ -621,12 +410,12 @@ HeaderCellContent TformStatistic::headerCell(int column) const
     // Silver on a white base: a quarter of the way from the base to the text colour.
     cell.background
         = qtDay >= 6 ? Colours::mix(base, palette().color(QPalette::Text), 63 / 255.0) : base;
-    cell.textColor = readableText(cell.background);
+    cell.textColour = readableText(cell.background);
     return cell;
 }
 
 void TformStatistic::drawCellText(QPainter& painter, const QRect& rect, const QString& text,
-    const QColor& textColor, const QColor& background, bool bold) const
+    const QColor& textColour, const QColor& background, bool bold) const
 {
     QFont f = font();
     f.setBold(bold);
@@ -636,7 +425,7 @@ void TformStatistic::drawCellText(QPainter& painter, const QRect& rect, const QS
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.fillRect(rect, background);
     painter.setFont(f);
-    painter.setPen(textColor);
+    painter.setPen(textColour);
     // Centred between 2 pixels inside the left edge and 1 pixel inside the right edge.
     const QRect textRect(rect.left() + 2, rect.top() + top, rect.width() - 3, rect.height() - top);
     painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
@@ -662,13 +451,13 @@ void TformStatistic::RxDrawGridDrawCell(int ACol, int ARow, const QRect& Rect, Q
     case CalendarCellContent::Kind::Empty:
         break;
     case CalendarCellContent::Kind::WeekTotal:
-        drawCellText(painter, Rect, cell.text, cell.textColor, background, cell.bold);
+        drawCellText(painter, Rect, cell.text, cell.textColour, background, cell.bold);
         break;
     case CalendarCellContent::Kind::Day: {
         const QRect upper(Rect.left(), Rect.top(), Rect.width(), Rect.height() - BandInset);
         const QRect lower(
             Rect.left(), Rect.top() + BandInset, Rect.width(), Rect.height() - BandInset);
-        drawCellText(painter, upper, cell.text, cell.textColor, background, false);
+        drawCellText(painter, upper, cell.text, cell.textColour, background, false);
         drawCellText(painter, lower, cell.value, calendarText(), background, false);
         break;
     }
@@ -679,7 +468,7 @@ void TformStatistic::gridWeekDrawCell(int ACol, int, const QRect& Rect, QPainter
 {
     const HeaderCellContent cell = headerCell(ACol);
     painter.fillRect(Rect, cell.background);
-    drawCellText(painter, Rect, cell.text, cell.textColor, cell.background, true);
+    drawCellText(painter, Rect, cell.text, cell.textColour, cell.background, true);
 }
 
 void TformStatistic::showEvent(QShowEvent* event)

@@ -8,12 +8,12 @@
 #include "core/services.h"
 #include "core/statistics.h"
 
-#include <QAbstractScrollArea>
 #include <QColor>
 #include <QDialog>
 #include <functional>
 #include <memory>
 
+class DrawGrid;
 class FormStorage;
 class QComboBox;
 class QGroupBox;
@@ -22,68 +22,11 @@ class QPainter;
 class QRadioButton;
 class QPushButton;
 class QWidget;
-class TSpinEdit;
+class SpinEdit;
 class TimeLog;
 namespace Ui {
 class TformStatistic;
 }
-
-// An owner-drawn grid: columns of one width and rows of one height with 1-pixel grid lines
-// right of and below every cell. The owner draws each cell completely.
-class TDrawGrid : public QAbstractScrollArea
-{
-    Q_OBJECT
-public:
-    TDrawGrid(int columns, int rows, int columnWidth, int rowHeight, QWidget* parent = nullptr);
-    // One cell of 64 x 24 pixels until setCells() gives the grid its shape.
-    explicit TDrawGrid(QWidget* parent = nullptr);
-
-    void setCells(int columns, int rows, int columnWidth, int rowHeight);
-
-    int columnCount() const { return m_columns; }
-    int rowCount() const { return m_rows; }
-    void setRowCount(int rows);
-    int columnWidth() const { return m_columnWidth; }
-    int rowHeight() const { return m_rowHeight; }
-    // The rectangle of a cell in viewport coordinates (scrolling applied).
-    QRect cellRect(int column, int row) const;
-    // Repaints every cell.
-    void invalidate();
-    // The cell that the arrow keys move and assistive technology reads as focused; it is
-    // marked only while the keyboard works in the grid.
-    QPoint currentCell() const { return m_current; }
-    void setCurrentCell(int column, int row);
-
-    std::function<void(int column, int row, const QRect& rect, QPainter& painter)> onDrawCell;
-    // The text of a cell for tool tips and assistive technology, which reads the grid as a
-    // table of these cells.
-    std::function<QString(int column, int row)> cellText;
-    // What assistive technology reads as a column's and a row's description.
-    std::function<QString(int column)> columnText;
-    std::function<QString(int row)> rowText;
-
-    static const QColor gridLineColor;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    void updateScrollRange();
-    void announceCurrentCell();
-
-    int m_columns;
-    int m_rows;
-    int m_columnWidth;
-    int m_rowHeight;
-    QPoint m_current { 0, 0 }; // column, row
-    bool m_keyboardMark = false;
-};
 
 // What one calendar cell shows, decided apart from painting.
 struct CalendarCellContent
@@ -91,8 +34,8 @@ struct CalendarCellContent
     enum class Kind { Empty, WeekTotal, Day };
     Kind kind = Kind::Empty;
     QString text; // the week total, or the day's date "dd.MM"
-    QColor textColor; // black (or the palette's text colour where black does not read), or the date
-                      // colour
+    QColor textColour; // black (or the palette's text colour where black does not read), or the
+                       // date colour
     bool bold = false;
     QString value; // Day: the stored value, drawn unchanged in black in the lower band
 };
@@ -101,7 +44,7 @@ struct HeaderCellContent
 {
     QString text;
     QColor background;
-    QColor textColor; // black, or the palette's text colour where black does not read
+    QColor textColour; // black, or the palette's text colour where black does not read
 };
 
 class TformStatistic : public QDialog
@@ -139,7 +82,7 @@ public:
     WeekLayout weekLayout() const;
 
     // The colour chooser, replaceable by tests: an invalid colour means "cancelled".
-    std::function<QColor(const QColor& initial, QWidget* parent)> chooseColor;
+    std::function<QColor(const QColor& initial, QWidget* parent)> chooseColour;
     // The save dialog, replaceable by tests: the chosen path, empty when cancelled.
     std::function<QString(const QString& proposedPath, QWidget* parent)> chooseExportFile;
 
@@ -155,8 +98,8 @@ public:
     QLabel* lPeriod = nullptr;
     QComboBox* cbPeriod = nullptr;
     QLabel* lTotal = nullptr;
-    TDrawGrid* gridWeek = nullptr;
-    TDrawGrid* RxDrawGrid = nullptr;
+    DrawGrid* gridWeek = nullptr;
+    DrawGrid* RxDrawGrid = nullptr;
     QWidget* pOptions = nullptr;
     QGroupBox* gbFormat = nullptr;
     QRadioButton* rbAmer = nullptr;
@@ -165,16 +108,16 @@ public:
     QLabel* lMark1 = nullptr;
     QLabel* lMark2 = nullptr;
     QLabel* lMark3 = nullptr;
-    TSpinEdit* edMark2 = nullptr;
-    TSpinEdit* edMark3 = nullptr;
+    SpinEdit* edMark2 = nullptr;
+    SpinEdit* edMark3 = nullptr;
     QWidget* pBottom = nullptr;
     QPushButton* btOptions = nullptr;
     QPushButton* btExport = nullptr;
     QPushButton* btClose = nullptr;
     std::unique_ptr<FormStorage> storage; // section "Ststistic"
 
-    static QColor markColorOf(const QLabel* label);
-    static const QColor weekColumnColor;
+    static QColor markColourOf(const QLabel* label);
+    static const QColor weekColumnColour;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -191,7 +134,7 @@ private:
     QColor calendarText() const;
     // Draws a text as the grid does: the whole rectangle in `background`, the text centred.
     void drawCellText(QPainter& painter, const QRect& rect, const QString& text,
-        const QColor& textColor, const QColor& background, bool bold) const;
+        const QColor& textColour, const QColor& background, bool bold) const;
     QLabel* markLabel(int index) const;
     // The samples' accessible names: the days each one marks, with the threshold shown.
     void updateMarkNames();

@@ -1,11 +1,13 @@
 #include "forms/workingtimepanel.h"
 
 #include "controls/catctl97.h"
+#include "controls/colours.h"
+#include "controls/pictures.h"
+#include "controls/statusline.h"
 #include "core/localetexts.h"
 #include "core/options.h"
 #include "core/reminders.h"
 #include "core/services.h"
-#include "forms/colours.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/formset.h"
@@ -14,9 +16,7 @@
 #include "forms/messg.h"
 #include "forms/modal.h"
 #include "forms/options.h"
-#include "forms/pictures.h"
 #include "forms/statistic.h"
-#include "forms/statusbar.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -87,13 +87,13 @@ void WorkingTimePanel::buildControls()
     imSelectUser->installEventFilter(this);
     edUser->installEventFilter(this); // F4 and Alt+Down open the user picker
 
-    StatusBar1 = new TStatusBar(this);
+    StatusBar1 = new StatusLine(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, 40, 128, 18);
     StatusBar1->addPanel(65, Qt::AlignRight | Qt::AlignVCenter);
     StatusBar1->addPanel(50);
     StatusBar1->setPanelText(0, QCoreApplication::translate("WorkingTimePanel", "Current day:"));
-    StatusBar1->fitFont(font(), { { StatusBar1->panelText(0) }, TStatusBar::widestTimeTexts() });
+    StatusBar1->fitFont(font(), { { StatusBar1->panelText(0) }, StatusLine::widestTimeTexts() });
 
     connectGuarded(btStatistic, &QToolButton::clicked, this, &WorkingTimePanel::btStatisticClick);
     connectGuarded(btStart, &QPushButton::clicked, this, &WorkingTimePanel::btStartClick);

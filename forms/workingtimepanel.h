@@ -13,7 +13,7 @@ class QPushButton;
 class QToolButton;
 class SoundFilePlayer;
 class TCatEdit97;
-class TStatusBar;
+class StatusLine;
 struct Services;
 
 // The main window's working-time panel (pFormHourvane): the user name, Start and Stop, the
@@ -88,5 +88,5 @@ private:
     QPushButton* btStart = nullptr;
     QPushButton* btStop = nullptr;
     QToolButton* btOptions = nullptr;
-    TStatusBar* StatusBar1 = nullptr;
+    StatusLine* StatusBar1 = nullptr;
 };

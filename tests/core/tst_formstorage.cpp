@@ -236,10 +236,10 @@ private Q_SLOTS:
 
         storage.RestoreStorage();
 
-        QCOMPARE(c.fonts["lMark2.Font"].color, 0);
+        QCOMPARE(c.fonts["lMark2.Font"].colour, 0);
         QCOMPARE(c.fonts["lMark2.Font"].name, QStringLiteral("MS Sans Serif"));
         QVERIFY(c.fonts["lMark3.Font"].bold);
-        QCOMPARE(c.fonts["lMark3.Font"].color, 255);
+        QCOMPARE(c.fonts["lMark3.Font"].colour, 255);
         QCOMPARE(c.fonts["lMark1.Font"], settingDefaultFont("lMark1.Font"));
         QCOMPARE(c.setterCalls,
             QStringList({ "rbAmer.Checked", "rbEuro.Checked", "lMark2.Font", "lMark3.Font" }));

@@ -165,10 +165,10 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         FontValue current;
         current.underline = true;
-        current.color = 255;
+        current.colour = 255;
         const FontValue read = ValueForms::readStyle(text, current);
         QCOMPARE(ValueForms::writeStyle(read), expected);
-        QCOMPARE(read.color, 255);
+        QCOMPARE(read.colour, 255);
     }
 
     void writeFont()
@@ -192,7 +192,7 @@ private Q_SLOTS:
             QStringLiteral("12"), std::nullopt };
         const FontValue read = ValueForms::readFont(parts, current);
         QCOMPARE(read.charset, 1);
-        QCOMPARE(read.color, 0);
+        QCOMPARE(read.colour, 0);
         QCOMPARE(read.height, -16);
         QCOMPARE(read.name, QStringLiteral(" Courier "));
         QCOMPARE(read.pitch, FontPitch::Default);
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QCOMPARE(settingDefaultSpin("edSaveTime.Value"), 5);
         QCOMPARE(settingRange("edRemindEvery.Value").step, 5);
         QCOMPARE(settingDefaultText("edTimeCountDown.Text"), QStringLiteral("10"));
-        QCOMPARE(settingDefaultFont("lMark2.Font").color, 16711680);
+        QCOMPARE(settingDefaultFont("lMark2.Font").colour, 16711680);
         QCOMPARE(settingDef("slCountDownComment.Strings").listSection(),
             QStringLiteral("Options.slCountDownComment_Strings"));
         QCOMPARE(findSetting("nothing.Checked"), nullptr);

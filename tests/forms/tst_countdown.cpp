@@ -1,10 +1,10 @@
 #include "controls/catctl97.h"
+#include "controls/statusline.h"
 #include "core/options.h"
 #include "forms/countdownpanel.h"
 #include "forms/formset.h"
 #include "forms/inputstrings.h"
 #include "forms/main.h"
-#include "forms/statusbar.h"
 #include "forms/workingtimepanel.h"
 #include "tests/forms/findwidget.h"
 #include "tests/forms/pickeranswer.h"
@@ -57,7 +57,7 @@ private Q_SLOTS:
 private:
     void setFields(const QString& hour, const QString& minute, const QString& countDown);
     void pick(const Script& script, const std::function<void()>& call);
-    QString panel(int i) const { return find<TStatusBar>("StatusBar2")->panelText(i); }
+    QString panel(int i) const { return find<StatusLine>("StatusBar2")->panelText(i); }
     template <class T> T* find(const char* name) const { return findWidget<T>(w.get(), name); }
     WorkingTimePanel* work() const { return find<WorkingTimePanel>("pFormHourvane"); }
     CountDownPanel* countDownPanel() const { return find<CountDownPanel>("pFormCountDown"); }
@@ -312,7 +312,7 @@ void TestCountDownPanel::runShowsRemainingTime()
         work()->btStartClick(); // counting, without a time log
         QVERIFY(find<QPushButton>("btStop")->isEnabled());
     }
-    find<TStatusBar>("StatusBar1")->setPanelText(1, QStringLiteral("02:15:07"));
+    find<StatusLine>("StatusBar1")->setPanelText(1, QStringLiteral("02:15:07"));
     clock->advanceMs(48000);
     countDownPanel()->TimerCountDownTimer();
     QCOMPARE(tray.tip, hint);
@@ -361,8 +361,8 @@ void TestCountDownPanel::timeUpRestoresOnceAndBlinks()
     for (const QString& text : blink) {
         clock->advanceMs(600);
         countDownPanel()->TimerCountDownTimer();
-        QVERIFY(find<TStatusBar>("StatusBar2")->simplePanel());
-        QCOMPARE(find<TStatusBar>("StatusBar2")->simpleText(), text);
+        QVERIFY(find<StatusLine>("StatusBar2")->simplePanel());
+        QCOMPARE(find<StatusLine>("StatusBar2")->simpleText(), text);
     }
     QCOMPARE(beeper.sounds, QStringList(3, QStringLiteral("beep")));
     QVERIFY(!w->isVisible());
@@ -378,12 +378,12 @@ void TestCountDownPanel::stopFromTimeUp()
     countDownPanel()->btCountDownStartClick();
     countDownPanel()->TimerCountDownTimer();
     countDownPanel()->TimerCountDownTimer();
-    QCOMPARE(find<TStatusBar>("StatusBar2")->simpleText(), QStringLiteral("Tea"));
+    QCOMPARE(find<StatusLine>("StatusBar2")->simpleText(), QStringLiteral("Tea"));
 
     QTest::mouseClick(find<QPushButton>("btCountDownStop"), Qt::LeftButton);
     QVERIFY(!countDownPanel()->countDown().CountDownRunning());
     QVERIFY(!find<QTimer>("TimerCountDown")->isActive());
-    QVERIFY(!find<TStatusBar>("StatusBar2")->simplePanel());
+    QVERIFY(!find<StatusLine>("StatusBar2")->simplePanel());
     QCOMPARE(panel(0), QStringLiteral("Tea"));
     QCOMPARE(panel(1), QStringLiteral("Stopped"));
     QVERIFY(find<TCatEdit97>("edTimeCountDown")->isEnabled()

@@ -3,9 +3,9 @@
 // first shown.
 
 #include "controls/catctl97.h"
+#include "controls/spinedit.h"
 #include "forms/inputstrings.h"
 #include "forms/messg.h"
-#include "forms/spinedit.h"
 #include "tests/forms/mainwindowfixture.h"
 
 #include <QApplication>

@@ -3,18 +3,19 @@
 // followed by texts, pictures and the calendar.
 
 #include "controls/catctl97.h"
+#include "controls/colours.h"
+#include "controls/drawgrid.h"
+#include "controls/pictures.h"
+#include "controls/statusline.h"
 #include "core/localetexts.h"
 #include "core/settings.h"
 #include "core/timelog.h"
-#include "forms/colours.h"
 #include "forms/filenameedit.h"
 #include "forms/inputstrings.h"
 #include "forms/main.h"
 #include "forms/messg.h"
 #include "forms/options.h"
-#include "forms/pictures.h"
 #include "forms/statistic.h"
-#include "forms/statusbar.h"
 #include "tests/forms/mainwindowfixture.h"
 #include "tests/forms/textfit.h"
 #include "translations/languages.h"
@@ -338,7 +339,7 @@ void TestLooks::statusLineFonts()
     QFETCH(QString, bar);
     QFETCH(qreal, pixelSize);
     QWidget* shown = openWindow(window);
-    auto* statusBar = shown->findChild<TStatusBar*>(bar);
+    auto* statusBar = shown->findChild<StatusLine*>(bar);
     QVERIFY(statusBar);
     // Debian's default fonts hold a condensed face, so no bar needs a smaller size.
     if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans Condensed")))
@@ -346,10 +347,10 @@ void TestLooks::statusLineFonts()
     // The texts each panel shows fit its visible part.
     QList<QStringList> texts;
     if (bar == QLatin1String("StatusBar1"))
-        texts = { { QStringLiteral("Current day:") }, TStatusBar::widestTimeTexts() };
+        texts = { { QStringLiteral("Current day:") }, StatusLine::widestTimeTexts() };
     else if (bar == QLatin1String("StatusBar2"))
         texts = { { QStringLiteral("Time left:"), QStringLiteral("Time is over.") },
-            QStringList { QStringLiteral("Stopped") } + TStatusBar::widestTimeTexts() };
+            QStringList { QStringLiteral("Stopped") } + StatusLine::widestTimeTexts() };
     else {
         QStringList hints;
         for (const QWidget* child : shown->findChildren<QWidget*>())
@@ -501,9 +502,9 @@ void TestLooks::darkPaletteTexts()
     const QStringList bad = unreadableTexts(shown);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1String("\n"))));
     if (window == QLatin1String("count-down")) {
-        QCOMPARE(find<TStatusBar>("StatusBar2")->panelText(1), QStringLiteral("Stopped"));
+        QCOMPARE(find<StatusLine>("StatusBar2")->panelText(1), QStringLiteral("Stopped"));
         QVERIFY(Colours::contrastRatio(
-                    find<TStatusBar>("StatusBar2")->panel(1)->palette().color(QPalette::WindowText),
+                    find<StatusLine>("StatusBar2")->panel(1)->palette().color(QPalette::WindowText),
                     darkPalette().color(QPalette::Window))
             >= Colours::ReadableContrast);
     }
@@ -516,7 +517,7 @@ void TestLooks::darkPaletteCalendar()
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     const QColor base = darkPalette().color(QPalette::Base);
     const QColor text = darkPalette().color(QPalette::Text);
-    TDrawGrid* grid = m_statistic->RxDrawGrid;
+    DrawGrid* grid = m_statistic->RxDrawGrid;
     const QImage calendar = grid->viewport()->grab().toImage();
     // Cells stand on the palette's base colour, not on white.
     const QRect yesterday = grid->cellRect(2, 1); // Tuesday 10 March, Sun - Sat
@@ -530,24 +531,24 @@ void TestLooks::darkPaletteCalendar()
     // So is the week's total; the date keeps the user's mark colour.
     const CalendarCellContent week = m_statistic->calendarCell(7, 1);
     QCOMPARE(week.kind, CalendarCellContent::Kind::WeekTotal);
-    QVERIFY(Colours::contrastRatio(week.textColor, base) >= Colours::ReadableContrast);
-    QCOMPARE(m_statistic->calendarCell(2, 1).textColor,
-        TformStatistic::markColorOf(m_statistic->lMark3));
+    QVERIFY(Colours::contrastRatio(week.textColour, base) >= Colours::ReadableContrast);
+    QCOMPARE(m_statistic->calendarCell(2, 1).textColour,
+        TformStatistic::markColourOf(m_statistic->lMark3));
     // Every header cell's text reads on its own background, the fixed pink one too.
     for (int c = 0; c < 8; ++c) {
         const HeaderCellContent header = m_statistic->headerCell(c);
-        QVERIFY2(Colours::contrastRatio(header.textColor, header.background)
+        QVERIFY2(Colours::contrastRatio(header.textColour, header.background)
                 >= Colours::ReadableContrast,
             qPrintable(header.text));
         QVERIFY(header.background != QColor(Qt::white));
     }
-    QCOMPARE(m_statistic->headerCell(7).background, TformStatistic::weekColumnColor);
+    QCOMPARE(m_statistic->headerCell(7).background, TformStatistic::weekColumnColour);
     // The mark samples show the calendar's background under the user's colours.
     QCOMPARE(m_statistic->lMark1->palette().color(m_statistic->lMark1->backgroundRole()), base);
-    QCOMPARE(TformStatistic::markColorOf(m_statistic->lMark2), QColor(0, 0, 255));
+    QCOMPARE(TformStatistic::markColourOf(m_statistic->lMark2), QColor(0, 0, 255));
     for (QLabel* sample : { m_statistic->lMark1, m_statistic->lMark2, m_statistic->lMark3 }) {
         const QImage shown = sample->grab().toImage();
-        const QColor mark = TformStatistic::markColorOf(sample);
+        const QColor mark = TformStatistic::markColourOf(sample);
         QVERIFY2(countPixels(shown, shown.rect(), [&](QColor c) { return near(c, mark, 30); }) > 5,
             qPrintable(sample->objectName()));
     }

@@ -2,6 +2,8 @@
 // screen saver and direct calls of the half-second tick.
 
 #include "controls/catctl97.h"
+#include "controls/spinedit.h"
+#include "controls/statusline.h"
 #include "core/hverror.h"
 #include "core/localetexts.h"
 #include "core/timelog.h"
@@ -9,8 +11,6 @@
 #include "forms/forms.h"
 #include "forms/main.h"
 #include "forms/options.h"
-#include "forms/spinedit.h"
-#include "forms/statusbar.h"
 #include "tests/forms/mainwindowfixture.h"
 
 #include <QAction>
@@ -77,7 +77,7 @@ private:
     void timerTicks(int seconds);
     // Ticks through the given seconds (two ticks a second), clocks moving with them.
     void run(int seconds) { tick(seconds * 2); }
-    QString shown() const { return find<TStatusBar>("StatusBar1")->panelText(1); }
+    QString shown() const { return find<StatusLine>("StatusBar1")->panelText(1); }
     // The window shows counting by its Stop button.
     bool counting() const { return find<QPushButton>("btStop")->isEnabled(); }
     static QString key(const QDate& day, const QString& user = QStringLiteral("tester"))
@@ -505,7 +505,7 @@ void TestMainCounting::unreadableTotalRefusesStart()
     startUp();
     QCOMPARE(shown(), QString());
     // The status line's tip tells why the total is missing.
-    QVERIFY(find<TStatusBar>("StatusBar1")
+    QVERIFY(find<StatusLine>("StatusBar1")
                 ->panel(1)
                 ->toolTip()
                 .contains(QStringLiteral("'garbage' is not a valid time")));

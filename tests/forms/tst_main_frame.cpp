@@ -3,13 +3,13 @@
 
 #include "controls/catctl97.h"
 #include "controls/flatlook.h"
+#include "controls/statusline.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/inputstrings.h"
 #include "forms/main.h"
 #include "forms/options.h"
 #include "forms/statistic.h"
-#include "forms/statusbar.h"
 #include "tests/forms/mainwindowfixture.h"
 
 #include <QAction>
@@ -265,10 +265,10 @@ void TestMainFrame::texts()
     QCOMPARE(find<QPushButton>("btStop")->text(), QStringLiteral("Stop"));
     // Picture buttons carry their hint as the name assistive technology reads.
     QCOMPARE(find<QToolButton>("btClose")->accessibleName(), QStringLiteral("Close"));
-    QCOMPARE(find<TStatusBar>("StatusBar1")->panelText(0), QStringLiteral("Current day:"));
-    QCOMPARE(find<TStatusBar>("StatusBar1")->panel(0)->width(), 65);
-    QVERIFY(find<TStatusBar>("StatusBar1")->panel(0)->alignment() & Qt::AlignRight);
-    QCOMPARE(find<TStatusBar>("StatusBar1")->panel(1)->width(), 50);
+    QCOMPARE(find<StatusLine>("StatusBar1")->panelText(0), QStringLiteral("Current day:"));
+    QCOMPARE(find<StatusLine>("StatusBar1")->panel(0)->width(), 65);
+    QVERIFY(find<StatusLine>("StatusBar1")->panel(0)->alignment() & Qt::AlignRight);
+    QCOMPARE(find<StatusLine>("StatusBar1")->panel(1)->width(), 50);
     // Button1 lies outside the client area and never takes the focus.
     QVERIFY(!w->rect().intersects(find<QPushButton>("Button1")->geometry()));
     QCOMPARE(find<QPushButton>("Button1")->focusPolicy(), Qt::NoFocus);
@@ -464,7 +464,7 @@ void TestMainFrame::serviceSwitchKeepsCounting()
     }
     QVERIFY(find<QPushButton>("btStop")->isEnabled());
     QVERIFY(tray.animated);
-    QCOMPARE(find<TStatusBar>("StatusBar1")->panelText(1), QStringLiteral("00:00:05"));
+    QCOMPARE(find<StatusLine>("StatusBar1")->panelText(1), QStringLiteral("00:00:05"));
 }
 
 void TestMainFrame::hideAndRestore()
@@ -627,7 +627,7 @@ void TestMainFrame::tickSetsOnlyWhatChanged()
     clock->advanceMs(1000);
     w->TimerHourvaneTimer();
     w->TimerHourvaneTimer();
-    const QString shown = find<TStatusBar>("StatusBar1")->panelText(1);
+    const QString shown = find<StatusLine>("StatusBar1")->panelText(1);
     const QString tip = tray.tip;
     QVERIFY(!tip.isEmpty());
     QCoreApplication::processEvents();
@@ -657,7 +657,7 @@ void TestMainFrame::tickSetsOnlyWhatChanged()
         w->TimerHourvaneTimer();
         QCoreApplication::processEvents();
     }
-    QVERIFY(find<TStatusBar>("StatusBar1")->panelText(1) != shown);
+    QVERIFY(find<StatusLine>("StatusBar1")->panelText(1) != shown);
     QCOMPARE(count.paints, 0);
 
     // A count-down's tick at the same moment leaves its tip alone too.

@@ -1,11 +1,11 @@
+#include "controls/spinedit.h"
+#include "controls/statusline.h"
 #include "core/hverror.h"
 #include "core/options.h"
 #include "core/settings.h"
 #include "forms/errorbox.h"
 #include "forms/filenameedit.h"
 #include "forms/options.h"
-#include "forms/spinedit.h"
-#include "forms/statusbar.h"
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
 
@@ -92,7 +92,7 @@ QWidget* allControls(TformOptions& d, int i)
 
 QString shownPage(TformOptions& d) { return d.Notebook->currentWidget()->objectName(); }
 
-void typeInto(TSpinEdit* spin, const QString& text)
+void typeInto(SpinEdit* spin, const QString& text)
 {
     spin->setFocus();
     spin->lineEdit()->selectAll();

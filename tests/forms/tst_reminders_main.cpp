@@ -1,6 +1,7 @@
 // The health reminders on the main window's counting tick, with the real Options dialog
 // and popup, a fake clock and a fake sound player.
 
+#include "controls/spinedit.h"
 #include "core/localetexts.h"
 #include "core/timelog.h"
 #include "forms/errorbox.h"
@@ -9,7 +10,6 @@
 #include "forms/main.h"
 #include "forms/messg.h"
 #include "forms/options.h"
-#include "forms/spinedit.h"
 #include "tests/forms/mainwindowfixture.h"
 
 #include <QCheckBox>

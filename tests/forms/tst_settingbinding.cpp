@@ -1,6 +1,6 @@
 #include "controls/catctl97.h"
+#include "controls/spinedit.h"
 #include "forms/settingbinding.h"
-#include "forms/spinedit.h"
 #include "tests/support/memorysettingsstore.h"
 
 #include <QAction>
@@ -148,7 +148,7 @@ private Q_SLOTS:
     void bindingTakesTheDeclaredDefault()
     {
         QWidget window;
-        auto* spin = named<TSpinEdit>(&window, "edMark3");
+        auto* spin = named<SpinEdit>(&window, "edMark3");
         auto* edit = named<QLineEdit>(&window, "edTimeCountDown");
         auto* label = named<QLabel>(&window, "lMark1");
         FormStorage storage(nullptr, "Ststistic", true, false);
@@ -176,7 +176,7 @@ private Q_SLOTS:
             if (def.type == SettingType::Boolean)
                 control = new QCheckBox(&form);
             else if (def.type == SettingType::Spin)
-                control = new TSpinEdit(&form);
+                control = new SpinEdit(&form);
             else
                 control = new QLineEdit(&form);
             control->setObjectName(def.component());
@@ -186,7 +186,7 @@ private Q_SLOTS:
         controls.bindChildren(&form);
 
         // Loaded from the options object, with the declared range; loading is no change.
-        auto* every = form.findChild<TSpinEdit*>("edRemindEvery");
+        auto* every = form.findChild<SpinEdit*>("edRemindEvery");
         auto* autoHide = form.findChild<QCheckBox*>("cbAutoHide");
         auto* message = form.findChild<QLineEdit*>("edRemindDoneMessage");
         QCOMPARE(every->value(), 45);
@@ -211,7 +211,7 @@ private Q_SLOTS:
         int seenInHandler = 0;
         OptionControls watching(
             options, [&] { seenInHandler = options.value(Option::edSaveTime); });
-        auto* saveTime = new TSpinEdit(&form);
+        auto* saveTime = new SpinEdit(&form);
         watching.bind(saveTime, Option::edSaveTime);
         saveTime->setValue(7);
         QCOMPARE(seenInHandler, 7);
@@ -229,10 +229,10 @@ private Q_SLOTS:
 
     void colours()
     {
-        QCOMPARE(colorFromBgr(8421504), QColor(128, 128, 128));
-        QCOMPARE(colorFromBgr(16711680), QColor(0, 0, 255));
-        QCOMPARE(colorFromBgr(255), QColor(255, 0, 0));
-        QCOMPARE(bgrFromColor(QColor(0, 0, 255)), 16711680);
+        QCOMPARE(colourFromBgr(8421504), QColor(128, 128, 128));
+        QCOMPARE(colourFromBgr(16711680), QColor(0, 0, 255));
+        QCOMPARE(colourFromBgr(255), QColor(255, 0, 0));
+        QCOMPARE(bgrFromColour(QColor(0, 0, 255)), 16711680);
     }
 
     void windowPlacement()

@@ -1,10 +1,11 @@
+#include "controls/drawgrid.h"
+#include "controls/spinedit.h"
 #include "core/localetexts.h"
 #include "core/statisticsexport.h"
 #include "core/timelog.h"
 #include "forms/errorbox.h"
 #include "forms/forms.h"
 #include "forms/main.h"
-#include "forms/spinedit.h"
 #include "forms/statistic.h"
 #include "forms/workingtimepanel.h"
 #include "tests/forms/findwidget.h"
@@ -51,12 +52,12 @@ bool near(const QColor& a, const QColor& b, int tolerance)
 }
 
 // How many pixels of the rectangle are close to the colour.
-int countPixels(const QImage& image, const QRect& rect, const QColor& color, int tolerance = 60)
+int countPixels(const QImage& image, const QRect& rect, const QColor& colour, int tolerance = 60)
 {
     int n = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
-            if (near(image.pixelColor(x, y), color, tolerance))
+            if (near(image.pixelColor(x, y), colour, tolerance))
                 ++n;
     return n;
 }
@@ -179,9 +180,9 @@ void TestStatistic::openingState()
     QVERIFY(form->rbAmer->isChecked());
     QCOMPARE(form->edMark2->value(), 6);
     QCOMPARE(form->edMark3->value(), 8);
-    QCOMPARE(TformStatistic::markColorOf(form->lMark1), grey);
-    QCOMPARE(TformStatistic::markColorOf(form->lMark2), blue);
-    QCOMPARE(TformStatistic::markColorOf(form->lMark3), red);
+    QCOMPARE(TformStatistic::markColourOf(form->lMark1), grey);
+    QCOMPARE(TformStatistic::markColourOf(form->lMark2), blue);
+    QCOMPARE(TformStatistic::markColourOf(form->lMark3), red);
     QCOMPARE(form->lMark2->toolTip(), QStringLiteral("Click for choose color"));
 
     form->show();
@@ -419,7 +420,7 @@ void TestStatistic::calendarFromKeyboard()
     auto form = makeForm();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    TDrawGrid* calendar = form->RxDrawGrid;
+    DrawGrid* calendar = form->RxDrawGrid;
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(calendar);
     QAccessibleTableInterface* table = grid->tableInterface();
     const QColor base = calendar->palette().color(QPalette::Base);
@@ -494,7 +495,7 @@ void TestStatistic::markSamplesFromKeyboard()
     QCOMPARE(form->lMark3->accessibleName(), QStringLiteral("worked more then 9 hours"));
 
     QColor offered;
-    form->chooseColor = [&](const QColor& initial, QWidget*) {
+    form->chooseColour = [&](const QColor& initial, QWidget*) {
         offered = initial;
         return QColor(0, 128, 0);
     };
@@ -502,7 +503,7 @@ void TestStatistic::markSamplesFromKeyboard()
     QCOMPARE(form->lMark2->frameShape(), QFrame::Box);
     QTest::keyClick(form->lMark2, Qt::Key_Space);
     QCOMPARE(offered, blue);
-    QCOMPARE(TformStatistic::markColorOf(form->lMark2), QColor(0, 128, 0));
+    QCOMPARE(TformStatistic::markColourOf(form->lMark2), QColor(0, 128, 0));
     // Enter chooses too, and does not close the window.
     QTest::keyClick(form->lMark2, Qt::Key_Return);
     QVERIFY(form->isVisible());
@@ -562,7 +563,7 @@ void TestStatistic::dateColours()
     QCOMPARE(cell.kind, CalendarCellContent::Kind::Day);
     QCOMPARE(cell.text, QStringLiteral("11.03"));
     QCOMPARE(cell.value, value);
-    QCOMPARE(cell.textColor, colour);
+    QCOMPARE(cell.textColour, colour);
     QVERIFY(!cell.bold);
 }
 
@@ -585,7 +586,7 @@ void TestStatistic::cellsOutsidePeriodAreEmpty()
     QCOMPARE(week0.kind, Kind::WeekTotal);
     QCOMPARE(week0.text, QStringLiteral("01:00:00"));
     QVERIFY(week0.bold);
-    QCOMPARE(week0.textColor, black);
+    QCOMPARE(week0.textColour, black);
 
     // Row 1: Sunday to today in the period, Thursday to Saturday after today.
     for (int c = 0; c < 4; ++c)
@@ -744,20 +745,20 @@ void TestStatistic::markColourChoice()
 
     QColor offered;
     QColor answer(0, 128, 0);
-    form->chooseColor = [&](const QColor& initial, QWidget*) {
+    form->chooseColour = [&](const QColor& initial, QWidget*) {
         offered = initial;
         return answer;
     };
     QTest::mouseClick(form->lMark2, Qt::LeftButton);
     QCOMPARE(offered, blue);
-    QCOMPARE(TformStatistic::markColorOf(form->lMark2), answer);
-    QCOMPARE(form->calendarCell(todayColumn, todayRow).textColor, answer);
+    QCOMPARE(TformStatistic::markColourOf(form->lMark2), answer);
+    QCOMPARE(form->calendarCell(todayColumn, todayRow).textColour, answer);
 
     // A cancelled dialog changes nothing.
     answer = QColor();
     QTest::mouseClick(form->lMark1, Qt::LeftButton);
     QCOMPARE(offered, grey);
-    QCOMPARE(TformStatistic::markColorOf(form->lMark1), grey);
+    QCOMPARE(TformStatistic::markColourOf(form->lMark1), grey);
 }
 
 void TestStatistic::storedSettingsRestoredAndSaved()
@@ -766,7 +767,7 @@ void TestStatistic::storedSettingsRestoredAndSaved()
         auto form = makeForm();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->chooseColor = [](const QColor&, QWidget*) { return QColor(0, 128, 0); };
+        form->chooseColour = [](const QColor&, QWidget*) { return QColor(0, 128, 0); };
         form->lMark2Click(form->lMark2);
         form->edMark3->setValue(10);
         form->rbEuro->click();
@@ -788,7 +789,7 @@ void TestStatistic::storedSettingsRestoredAndSaved()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QVERIFY(form->rbEuro->isChecked());
-    QCOMPARE(TformStatistic::markColorOf(form->lMark2), QColor(0, 128, 0));
+    QCOMPARE(TformStatistic::markColourOf(form->lMark2), QColor(0, 128, 0));
     QCOMPARE(form->edMark3->value(), 10);
     QVERIFY(!form->pOptions->isVisible());
     QCOMPARE(form->cbPeriod->currentText(), QStringLiteral("Week"));
@@ -813,7 +814,7 @@ void TestStatistic::restoredMonSunRecomputesAtShowing()
     QCOMPARE(form->FirstColumn, 3);
     QCOMPARE(form->headerCell(0).text, QStringLiteral("Mon"));
     // Today (Wednesday) is column 2 of row 1 with Mon-Sun.
-    QCOMPARE(form->calendarCell(2, 1).textColor, black);
+    QCOMPARE(form->calendarCell(2, 1).textColour, black);
     QCOMPARE(form->calendarCell(2, 1).value, QStringLiteral("7:00:00"));
     form->close();
 }
@@ -828,7 +829,7 @@ void TestStatistic::thresholdChangeRepaints()
     const QRect upper(today.left(), today.top(), today.width(), 15);
     QCOMPARE(countPixels(form->RxDrawGrid->viewport()->grab().toImage(), upper, blue), 0);
     form->edMark2->setValue(4);
-    QCOMPARE(form->calendarCell(todayColumn, todayRow).textColor, blue);
+    QCOMPARE(form->calendarCell(todayColumn, todayRow).textColour, blue);
     QVERIFY(countPixels(form->RxDrawGrid->viewport()->grab().toImage(), upper, blue) > 5);
 }
 

@@ -77,7 +77,7 @@ struct Values
             *it = QStringLiteral("Pause, \"now\" ; a\\b = #%1 \u00fc\u2615").arg(++n);
         for (auto it = fonts.begin(); it != fonts.end(); ++it) {
             it->charset = 204;
-            it->color = it->color ^ 0x00ffffff;
+            it->colour = it->colour ^ 0x00ffffff;
             it->height = -16;
             it->name = QStringLiteral("DejaVu Sans, Mono");
             it->pitch = FontPitch::Fixed;

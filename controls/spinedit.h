@@ -8,11 +8,11 @@ class QToolButton;
 // A whole-number field with up and down buttons. Typing accepts digits, "+" and "-";
 // the arrows step by the step and then clamp into the range. While the field has the
 // focus its text may stand outside the range; value() always answers inside it.
-class TSpinEdit : public QWidget
+class SpinEdit : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TSpinEdit(QWidget* parent = nullptr);
+    explicit SpinEdit(QWidget* parent = nullptr);
 
     // The number the text stands for, brought into the range; an unreadable text reads
     // as the minimum.

@@ -1,4 +1,4 @@
-#include "forms/statusbar.h"
+#include "controls/statusline.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -9,7 +9,7 @@
 
 // The panels keep their widths by design; the bar chooses a font in which the texts its
 // panels must hold fit inside them, frame and indent included.
-class TestStatusBar : public QObject
+class TestStatusLine : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -30,7 +30,7 @@ bool isCondensed(const QFont& font)
 
 } // namespace
 
-void TestStatusBar::fitFont_data()
+void TestStatusLine::fitFont_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("text");
@@ -43,7 +43,7 @@ void TestStatusBar::fitFont_data()
     QTest::newRow("too narrow for 8 pt") << 50 << QStringLiteral("Current day:") << "smaller";
 }
 
-void TestStatusBar::fitFont()
+void TestStatusLine::fitFont()
 {
     QFETCH(int, width);
     QFETCH(QString, text);
@@ -55,7 +55,7 @@ void TestStatusBar::fitFont()
     QFont preferred(QStringLiteral("DejaVu Sans"));
     preferred.setPointSize(8);
     window.setFont(preferred);
-    auto* bar = new TStatusBar(&window);
+    auto* bar = new StatusLine(&window);
     bar->setGeometry(0, 0, 200, 18);
     bar->addPanel(width, Qt::AlignRight | Qt::AlignVCenter);
     bar->setPanelText(0, text);
@@ -83,12 +83,12 @@ void TestStatusBar::fitFont()
     }
 }
 
-void TestStatusBar::roomEndsAtTheBarsEdge()
+void TestStatusLine::roomEndsAtTheBarsEdge()
 {
     // The count-down's bar: 128 px with panels of 70 and 100 px, so the second shows 58 px,
     // 54 inside its frame and indent.
     QWidget window;
-    auto* bar = new TStatusBar(&window);
+    auto* bar = new StatusLine(&window);
     bar->setGeometry(0, 0, 128, 17);
     bar->addPanel(70, Qt::AlignCenter);
     bar->addPanel(100);
@@ -102,9 +102,9 @@ void TestStatusBar::roomEndsAtTheBarsEdge()
     QVERIFY(QFontMetrics(bar->font()).horizontalAdvance(text) <= 54);
 }
 
-void TestStatusBar::simpleText()
+void TestStatusLine::simpleText()
 {
-    TStatusBar bar;
+    StatusLine bar;
     bar.resize(200, 18);
     bar.addPanel(65);
     bar.addPanel(-1);
@@ -119,5 +119,5 @@ void TestStatusBar::simpleText()
     QCOMPARE(bar.panel(1)->width(), 200 - 65);
 }
 
-QTEST_MAIN(TestStatusBar)
-#include "tst_statusbar.moc"
+QTEST_MAIN(TestStatusLine)
+#include "tst_statusline.moc"

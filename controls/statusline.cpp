@@ -1,4 +1,4 @@
-#include "forms/statusbar.h"
+#include "controls/statusline.h"
 
 #include "core/localetexts.h"
 
@@ -35,7 +35,7 @@ QFont condensedFace(const QFont& font)
 
 } // namespace
 
-TStatusBar::TStatusBar(QWidget* parent)
+StatusLine::StatusLine(QWidget* parent)
     : QFrame(parent)
     , m_simpleLabel(new QLabel(this))
 {
@@ -45,7 +45,7 @@ TStatusBar::TStatusBar(QWidget* parent)
     m_simpleLabel->hide();
 }
 
-QLabel* TStatusBar::addPanel(int width, Qt::Alignment alignment)
+QLabel* StatusLine::addPanel(int width, Qt::Alignment alignment)
 {
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("Panel%1").arg(m_panels.size()));
@@ -61,9 +61,9 @@ QLabel* TStatusBar::addPanel(int width, Qt::Alignment alignment)
     return label;
 }
 
-QString TStatusBar::panelText(int index) const { return m_panels.at(index)->text(); }
+QString StatusLine::panelText(int index) const { return m_panels.at(index)->text(); }
 
-void TStatusBar::setPanelText(int index, const QString& text)
+void StatusLine::setPanelText(int index, const QString& text)
 {
     // The counting tick sets its panel once a second: only a new text reaches the label.
     QLabel* panel = m_panels.at(index);
@@ -71,7 +71,7 @@ void TStatusBar::setPanelText(int index, const QString& text)
         panel->setText(text);
 }
 
-void TStatusBar::setSimplePanel(bool on)
+void StatusLine::setSimplePanel(bool on)
 {
     // Set on every blink of a finished count-down: nothing to lay out again.
     if (on == m_simple)
@@ -83,15 +83,15 @@ void TStatusBar::setSimplePanel(bool on)
     layoutPanels();
 }
 
-QString TStatusBar::simpleText() const { return m_simpleLabel->text(); }
+QString StatusLine::simpleText() const { return m_simpleLabel->text(); }
 
-void TStatusBar::setSimpleText(const QString& text)
+void StatusLine::setSimpleText(const QString& text)
 {
     if (m_simpleLabel->text() != text)
         m_simpleLabel->setText(text);
 }
 
-void TStatusBar::layoutPanels()
+void StatusLine::layoutPanels()
 {
     const int h = height();
     m_simpleLabel->setGeometry(0, 0, width(), h);
@@ -103,13 +103,13 @@ void TStatusBar::layoutPanels()
     }
 }
 
-void TStatusBar::resizeEvent(QResizeEvent* event)
+void StatusLine::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     layoutPanels();
 }
 
-int TStatusBar::textRoom(int index) const
+int StatusLine::textRoom(int index) const
 {
     const QLabel* p = m_panels.at(index);
     // A panel may reach past the bar's right edge, where it is cut off.
@@ -120,7 +120,7 @@ int TStatusBar::textRoom(int index) const
     return visible - 2 * p->margin() - qMax(0, p->indent());
 }
 
-bool TStatusBar::textsFit(const QFont& font, const QList<QStringList>& widestTexts) const
+bool StatusLine::textsFit(const QFont& font, const QList<QStringList>& widestTexts) const
 {
     const QFontMetrics metrics(font);
     for (int i = 0; i < widestTexts.size() && i < m_panels.size(); ++i) {
@@ -135,7 +135,7 @@ bool TStatusBar::textsFit(const QFont& font, const QList<QStringList>& widestTex
     return true;
 }
 
-void TStatusBar::fitFont(const QFont& preferred, const QList<QStringList>& widestTexts)
+void StatusLine::fitFont(const QFont& preferred, const QList<QStringList>& widestTexts)
 {
     layoutPanels();
     if (textsFit(preferred, widestTexts)) {
@@ -165,7 +165,7 @@ void TStatusBar::fitFont(const QFont& preferred, const QList<QStringList>& wides
     setFont(smaller);
 }
 
-QStringList TStatusBar::widestTimeTexts()
+QStringList StatusLine::widestTimeTexts()
 {
     constexpr TDateTime secondsPerDay = 86400;
     // 11:59:59 and 23:59:59: the most digits, and both day halves' markers.

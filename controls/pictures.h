@@ -77,10 +77,10 @@ QIcon folder();
 
 // A label that shows a picture, drawn at each paint (so at the screen's pixel ratio and in
 // the current palette's colours), centred in the label.
-class TPictureLabel : public QLabel
+class PictureLabel : public QLabel
 {
 public:
-    explicit TPictureLabel(QWidget* parent = nullptr);
+    explicit PictureLabel(QWidget* parent = nullptr);
     void setIcon(const QIcon& icon);
     QIcon icon() const { return m_icon; }
 

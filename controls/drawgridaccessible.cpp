@@ -1,6 +1,6 @@
-#include "forms/drawgridaccessible.h"
+#include "controls/drawgridaccessible.h"
 
-#include "forms/statistic.h"
+#include "controls/drawgrid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,7 +15,7 @@ class GridAccessible;
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
-    CellAccessible(TDrawGrid* grid, int row, int column)
+    CellAccessible(DrawGrid* grid, int row, int column)
         : m_grid(grid)
         , m_row(row)
         , m_column(column)
@@ -84,7 +84,7 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<TDrawGrid> m_grid;
+    QPointer<DrawGrid> m_grid;
     int m_row;
     int m_column;
 };
@@ -92,7 +92,7 @@ private:
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    explicit GridAccessible(TDrawGrid* grid)
+    explicit GridAccessible(DrawGrid* grid)
         : QAccessibleWidget(grid, QAccessible::Table)
     {
     }
@@ -102,7 +102,7 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    TDrawGrid* grid() const { return static_cast<TDrawGrid*>(widget()); }
+    DrawGrid* grid() const { return static_cast<DrawGrid*>(widget()); }
 
     // The cells only: the scroll bar is the grid's own business, the wheel and keys scroll.
     int childCount() const override { return grid()->rowCount() * grid()->columnCount(); }
@@ -204,8 +204,8 @@ namespace DrawGridAccessible {
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
-    auto* grid = qobject_cast<TDrawGrid*>(object);
-    if (grid && className == QLatin1String(TDrawGrid::staticMetaObject.className()))
+    auto* grid = qobject_cast<DrawGrid*>(object);
+    if (grid && className == QLatin1String(DrawGrid::staticMetaObject.className()))
         return new GridAccessible(grid);
     return nullptr;
 }

@@ -1,13 +1,13 @@
-#include "forms/spinedit.h"
+#include "controls/spinedit.h"
 
-#include "forms/pictures.h"
+#include "controls/pictures.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
-TSpinEdit::TSpinEdit(QWidget* parent)
+SpinEdit::SpinEdit(QWidget* parent)
     : QWidget(parent)
     , m_edit(new QLineEdit(this))
     , m_up(new QToolButton(this))
@@ -27,13 +27,13 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     m_edit->installEventFilter(this);
     m_edit->setText(QStringLiteral("0"));
-    connect(m_edit, &QLineEdit::textChanged, this, &TSpinEdit::changed);
-    connect(m_up, &QToolButton::clicked, this, &TSpinEdit::stepUp);
-    connect(m_down, &QToolButton::clicked, this, &TSpinEdit::stepDown);
+    connect(m_edit, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(m_up, &QToolButton::clicked, this, &SpinEdit::stepUp);
+    connect(m_down, &QToolButton::clicked, this, &SpinEdit::stepDown);
     layoutParts();
 }
 
-int TSpinEdit::value() const
+int SpinEdit::value() const
 {
     bool ok = false;
     const qlonglong v = m_edit->text().trimmed().toLongLong(&ok);
@@ -42,14 +42,14 @@ int TSpinEdit::value() const
     return int(qBound(qlonglong(m_minimum), v, qlonglong(m_maximum)));
 }
 
-void TSpinEdit::setValue(int value)
+void SpinEdit::setValue(int value)
 {
     const QString text = QString::number(qBound(m_minimum, value, m_maximum));
     if (text != m_edit->text())
         m_edit->setText(text);
 }
 
-void TSpinEdit::setRange(int minimum, int maximum)
+void SpinEdit::setRange(int minimum, int maximum)
 {
     m_minimum = minimum;
     m_maximum = qMax(minimum, maximum);
@@ -57,24 +57,24 @@ void TSpinEdit::setRange(int minimum, int maximum)
         normalize();
 }
 
-void TSpinEdit::setSingleStep(int step) { m_step = qMax(1, step); }
+void SpinEdit::setSingleStep(int step) { m_step = qMax(1, step); }
 
-QString TSpinEdit::text() const { return m_edit->text(); }
+QString SpinEdit::text() const { return m_edit->text(); }
 
-void TSpinEdit::stepUp() { stepBy(1); }
+void SpinEdit::stepUp() { stepBy(1); }
 
-void TSpinEdit::stepDown() { stepBy(-1); }
+void SpinEdit::stepDown() { stepBy(-1); }
 
-void TSpinEdit::stepBy(int steps)
+void SpinEdit::stepBy(int steps)
 {
     // Step from the value as read, then clamp: down from 5 by 5 gives the minimum 1.
     const qlonglong v = qlonglong(value()) + qlonglong(steps) * m_step;
     setValue(int(qBound(qlonglong(m_minimum), v, qlonglong(m_maximum))));
 }
 
-void TSpinEdit::normalize() { setValue(value()); }
+void SpinEdit::normalize() { setValue(value()); }
 
-bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
+bool SpinEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_edit) {
         if (event->type() == QEvent::KeyPress) {
@@ -107,13 +107,13 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TSpinEdit::resizeEvent(QResizeEvent* event)
+void SpinEdit::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutParts();
 }
 
-void TSpinEdit::layoutParts()
+void SpinEdit::layoutParts()
 {
     const int bw = 15;
     const int h = height();

@@ -9,11 +9,11 @@ class QLabel;
 
 // A status line with fixed-width panels and a single-text mode that hides them. Every
 // panel is a label, so assistive technology reads its text.
-class TStatusBar : public QFrame
+class StatusLine : public QFrame
 {
     Q_OBJECT
 public:
-    explicit TStatusBar(QWidget* parent = nullptr);
+    explicit StatusLine(QWidget* parent = nullptr);
 
     // The smallest size the bar falls back to where no face fits at the size asked for.
     static constexpr qreal MinimumPointSize = 6.0;

@@ -1,4 +1,4 @@
-#include "forms/colours.h"
+#include "controls/colours.h"
 
 #include <QApplication>
 #include <QEvent>

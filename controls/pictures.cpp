@@ -1,6 +1,6 @@
-#include "forms/pictures.h"
+#include "controls/pictures.h"
 
-#include "forms/colours.h"
+#include "controls/colours.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -457,18 +457,18 @@ QIcon folder()
 
 } // namespace Pictures
 
-TPictureLabel::TPictureLabel(QWidget* parent)
+PictureLabel::PictureLabel(QWidget* parent)
     : QLabel(parent)
 {
 }
 
-void TPictureLabel::setIcon(const QIcon& icon)
+void PictureLabel::setIcon(const QIcon& icon)
 {
     m_icon = icon;
     update();
 }
 
-void TPictureLabel::paintEvent(QPaintEvent* event)
+void PictureLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     if (m_icon.isNull())
