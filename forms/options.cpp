@@ -1,6 +1,7 @@
 #include "forms/options.h"
 
 #include "controls/colours.h"
+#include "controls/linklabel.h"
 #include "controls/pictures.h"
 #include "controls/spinedit.h"
 #include "controls/statusline.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -32,6 +32,18 @@
 namespace {
 
 // The part of a hint that the status line shows: after "|" when there is one.
+// A caption as a reader speaks it: without the "&" that marks its mnemonic ("&&" is an "&").
+QString spoken(const QString& caption)
+{
+    QString text;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
+            break;
+        text += caption.at(i);
+    }
+    return text;
+}
+
 QString longHint(const QString& hint)
 {
     const int bar = hint.indexOf(QLatin1Char('|'));
@@ -133,17 +145,30 @@ TformOptions::TformOptions(
     // A screen reader names each field after the captions around it, not after its value, and
     // tells the two sounds' buttons apart by their reminder.
     const auto nameAfter = [](QWidget* field, const QString& caption, const QLabel* unit) {
-        field->setAccessibleName(caption + QLatin1Char(' ') + unit->text());
+        field->setAccessibleName(spoken(caption) + QLatin1Char(' ') + unit->text());
     };
     nameAfter(edSaveTime, Label1->text(), Label2);
     nameAfter(edPauseIdle, cbPauseIdle->text(), lPauseIdleMinutes);
     nameAfter(edRemindEvery, cbRemindEvery->text(), Label15);
     nameAfter(edRemindDone, cbRemindDone->text(), Label11);
     nameAfter(edRemindDoneAgain, cbRemindDoneAgain->text(), Label13);
-    for (QToolButton* b : { btPlay, btStop })
-        b->setAccessibleDescription(cbRemindEvery->text());
-    for (QToolButton* b : { btPlay1, btStop1 })
-        b->setAccessibleDescription(cbRemindDone->text());
+    // Each sound's browse, Play and Stop follow its field in the Tab order.
+    const struct
+    {
+        TFilenameEdit* sound;
+        QToolButton* play;
+        QToolButton* stop;
+        QCheckBox* reminder;
+    } sounds[] = { { edRemindEverySound, btPlay, btStop, cbRemindEvery },
+        { edRemindDoneSound, btPlay1, btStop1, cbRemindDone } };
+    for (const auto& row : sounds) {
+        QToolButton* browse = row.sound->browseButton();
+        browse->setFocusPolicy(Qt::TabFocus);
+        for (QToolButton* b : { browse, row.play, row.stop })
+            b->setAccessibleDescription(spoken(row.reminder->text()));
+        setTabOrder(row.sound, browse);
+        setTabOrder(browse, row.play);
+    }
 
     // --- Page "About" -----------------------------------------------------------------------
     static_cast<PictureLabel*>(Image1)->setIcon(Pictures::logo());
@@ -174,8 +199,10 @@ TformOptions::TformOptions(
         link->setFont(lf);
         // Blue where blue reads; on a dark theme the theme's own link colour.
         Colours::keepReadable(link, Qt::blue, QPalette::Link);
-        link->installEventFilter(this);
     }
+    // A reader names each link by its address and describes it by the caption above it.
+    Label4->setAccessibleDescription(Label5->text());
+    Label3->setAccessibleDescription(Label6->text());
 
     // --- The status line: its panels and a font in which every hint fits ----------------------
     StatusBar->addPanel(90, Qt::AlignCenter);
@@ -217,6 +244,8 @@ TformOptions::TformOptions(
     connect(btPlay1, &QToolButton::clicked, this, guarded([this] { btPlayClick(btPlay1); }));
     connect(btStop, &QToolButton::clicked, this, guarded([this] { btStopClick(); }));
     connect(btStop1, &QToolButton::clicked, this, guarded([this] { btStopClick(); }));
+    connect(m_ui->Label3, &LinkLabel::activated, this, guarded([this] { Label3Click(); }));
+    connect(m_ui->Label4, &LinkLabel::activated, this, guarded([this] { Label4Click(); }));
 
     // A click between the items must not leave the list without a selected item.
     connect(ListView, &QListWidget::itemSelectionChanged, this, [this] {
@@ -323,22 +352,6 @@ void TformOptions::Label4Click()
 {
     if (m_services.shell)
         m_services.shell->openUrl(Label4->text());
-}
-
-bool TformOptions::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == Label3) {
-            runGuarded([this] { Label3Click(); });
-            return true;
-        }
-        if (watched == Label4) {
-            runGuarded([this] { Label4Click(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool TformOptions::event(QEvent* event)

@@ -231,18 +231,6 @@ void TformStatistic::bindStorage()
     bind(*target, edMark3, Settings::edMark3);
 }
 
-QLabel* TformStatistic::markLabel(int index) const
-{
-    switch (index) {
-    case 0:
-        return lMark1;
-    case 1:
-        return lMark2;
-    default:
-        return lMark3;
-    }
-}
-
 QColor TformStatistic::markColourOf(const QLabel* label)
 {
     return label->palette().color(QPalette::WindowText);

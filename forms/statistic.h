@@ -135,7 +135,6 @@ private:
     // Draws a text as the grid does: the whole rectangle in `background`, the text centred.
     void drawCellText(QPainter& painter, const QRect& rect, const QString& text,
         const QColor& textColour, const QColor& background, bool bold) const;
-    QLabel* markLabel(int index) const;
     // The samples' accessible names: the days each one marks, with the threshold shown.
     void updateMarkNames();
 

@@ -404,36 +404,16 @@
         <translation>O programu</translation>
     </message>
     <message>
-        <source>Auto start Hourvane</source>
-        <translation>Spouštět Hourvane automaticky</translation>
-    </message>
-    <message>
         <source>Auto start Hourvane when you log in</source>
         <translation>Spouštět Hourvane po přihlášení</translation>
-    </message>
-    <message>
-        <source>Auto start calculating time</source>
-        <translation>Automaticky začít počítat</translation>
     </message>
     <message>
         <source>Auto start calculating time when Hourvane started</source>
         <translation>Začít počítat po spuštění Hourvane</translation>
     </message>
     <message>
-        <source>Pause when screen saving in process</source>
-        <translation>Pauza během spořiče obrazovky</translation>
-    </message>
-    <message>
         <source>(may be you fall asleep for a while)</source>
         <translation>(možná jste si na chvíli zdřímli)</translation>
-    </message>
-    <message>
-        <source>Auto Hide Hourvane</source>
-        <translation>Automaticky skrývat Hourvane</translation>
-    </message>
-    <message>
-        <source>Auto save statistic every</source>
-        <translation>Ukládat statistiku každých</translation>
     </message>
     <message>
         <source>For preventing lose statistic when system crashes</source>
@@ -442,10 +422,6 @@
     <message>
         <source>min.</source>
         <translation>min</translation>
-    </message>
-    <message>
-        <source>Pause when idle for</source>
-        <translation>Pauza při nečinnosti po</translation>
     </message>
     <message>
         <source>Time without keyboard or mouse input is not counted</source>
@@ -460,20 +436,8 @@
         <translation>Zdraví</translation>
     </message>
     <message>
-        <source>Remind me to break every</source>
-        <translation>Přestávka každých</translation>
-    </message>
-    <message>
         <source>Every specified value you will receive message</source>
         <translation>Po každém zadaném intervalu dostanete zprávu</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Zpráva</translation>
-    </message>
-    <message>
-        <source>Play sound</source>
-        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Play</source>
@@ -484,16 +448,8 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>Hold reminders while a full-screen window is active</source>
-        <translation>Odkládat připomínky při okně na celou obrazovku</translation>
-    </message>
-    <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
         <translation>Připomínka počká, až prezentace, film nebo hra opustí celou obrazovku</translation>
-    </message>
-    <message>
-        <source>Remind me not to work more than</source>
-        <translation>Varovat po více než</translation>
     </message>
     <message>
         <source>When you work more then specified value you will receive warning message</source>
@@ -502,10 +458,6 @@
     <message>
         <source>hours per day</source>
         <translation>h denně</translation>
-    </message>
-    <message>
-        <source>If more, display warning every</source>
-        <translation>Pak znovu varovat každých</translation>
     </message>
     <message>
         <source>Show warning message again every specified minutes</source>
@@ -544,16 +496,76 @@
         <translation>Více o tomto a dalších nástrojích na našem webu</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Pages</source>
+        <translation>Stránky</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>Auto &amp;start Hourvane</source>
+        <translation>&amp;Spouštět Hourvane automaticky</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Použít</translation>
+        <source>Auto start calcula&amp;ting time</source>
+        <translation>&amp;Automaticky začít počítat</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when screen saving in process</source>
+        <translation>Pauza &amp;během spořiče obrazovky</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Hide Hourvane</source>
+        <translation>Automaticky skrývat &amp;Hourvane</translation>
+    </message>
+    <message>
+        <source>Auto sa&amp;ve statistic every</source>
+        <translation>Uk&amp;ládat statistiku každých</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;idle for</source>
+        <translation>Pauza při &amp;nečinnosti po</translation>
+    </message>
+    <message>
+        <source>Remind me to &amp;break every</source>
+        <translation>Př&amp;estávka každých</translation>
+    </message>
+    <message>
+        <source>&amp;Warning</source>
+        <translation>Zp&amp;ráva</translation>
+    </message>
+    <message>
+        <source>Play so&amp;und</source>
+        <translation>Zv&amp;uk</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a &amp;full-screen window is active</source>
+        <translation>Odkládat připomínky při okně na &amp;celou obrazovku</translation>
+    </message>
+    <message>
+        <source>Remind me not to work &amp;more than</source>
+        <translation>Varova&amp;t po více než</translation>
+    </message>
+    <message>
+        <source>If more, &amp;display warning every</source>
+        <translation>Pak znovu varovat kaž&amp;dých</translation>
+    </message>
+    <message>
+        <source>Wa&amp;rning</source>
+        <translation>Zprá&amp;va</translation>
+    </message>
+    <message>
+        <source>Play sou&amp;nd</source>
+        <translation>Zvu&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušit</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Použít</translation>
     </message>
 </context>
 <context>

@@ -404,36 +404,16 @@
         <translation>Über</translation>
     </message>
     <message>
-        <source>Auto start Hourvane</source>
-        <translation>Hourvane automatisch starten</translation>
-    </message>
-    <message>
         <source>Auto start Hourvane when you log in</source>
         <translation>Hourvane bei der Anmeldung automatisch starten</translation>
-    </message>
-    <message>
-        <source>Auto start calculating time</source>
-        <translation>Zeitzählung automatisch starten</translation>
     </message>
     <message>
         <source>Auto start calculating time when Hourvane started</source>
         <translation>Zeitzählung beim Start von Hourvane automatisch beginnen</translation>
     </message>
     <message>
-        <source>Pause when screen saving in process</source>
-        <translation>Pause während der Bildschirmschoner läuft</translation>
-    </message>
-    <message>
         <source>(may be you fall asleep for a while)</source>
         <translation>(vielleicht schlafen Sie kurz ein)</translation>
-    </message>
-    <message>
-        <source>Auto Hide Hourvane</source>
-        <translation>Hourvane automatisch ausblenden</translation>
-    </message>
-    <message>
-        <source>Auto save statistic every</source>
-        <translation>Statistik automatisch speichern alle</translation>
     </message>
     <message>
         <source>For preventing lose statistic when system crashes</source>
@@ -442,10 +422,6 @@
     <message>
         <source>min.</source>
         <translation>Min.</translation>
-    </message>
-    <message>
-        <source>Pause when idle for</source>
-        <translation>Pause bei Untätigkeit nach</translation>
     </message>
     <message>
         <source>Time without keyboard or mouse input is not counted</source>
@@ -460,20 +436,8 @@
         <translation>Gesundheit</translation>
     </message>
     <message>
-        <source>Remind me to break every</source>
-        <translation>Pause erinnern alle</translation>
-    </message>
-    <message>
         <source>Every specified value you will receive message</source>
         <translation>Nach jeder angegebenen Zeit erhalten Sie eine Meldung</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>Play sound</source>
-        <translation>Klang</translation>
     </message>
     <message>
         <source>Play</source>
@@ -484,16 +448,8 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <source>Hold reminders while a full-screen window is active</source>
-        <translation>Erinnerungen bei Vollbildfenstern zurückhalten</translation>
-    </message>
-    <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
         <translation>Eine Erinnerung wartet, bis eine Präsentation, ein Film oder ein Spiel den Vollbildmodus verlässt</translation>
-    </message>
-    <message>
-        <source>Remind me not to work more than</source>
-        <translation>Warnen, wenn ich länger arbeite als</translation>
     </message>
     <message>
         <source>When you work more then specified value you will receive warning message</source>
@@ -502,10 +458,6 @@
     <message>
         <source>hours per day</source>
         <translation>Std. pro Tag</translation>
-    </message>
-    <message>
-        <source>If more, display warning every</source>
-        <translation>Wenn mehr, erneut warnen alle</translation>
     </message>
     <message>
         <source>Show warning message again every specified minutes</source>
@@ -544,16 +496,76 @@
         <translation>Mehr über dieses und andere Werkzeuge auf unserer Webseite</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Pages</source>
+        <translation>Seiten</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Auto &amp;start Hourvane</source>
+        <translation>&amp;Hourvane automatisch starten</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
+        <source>Auto start calcula&amp;ting time</source>
+        <translation>&amp;Zeitzählung automatisch starten</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when screen saving in process</source>
+        <translation>&amp;Pause während der Bildschirmschoner läuft</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Hide Hourvane</source>
+        <translation>Ho&amp;urvane automatisch ausblenden</translation>
+    </message>
+    <message>
+        <source>Auto sa&amp;ve statistic every</source>
+        <translation>&amp;Statistik automatisch speichern alle</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;idle for</source>
+        <translation>Pause &amp;bei Untätigkeit nach</translation>
+    </message>
+    <message>
+        <source>Remind me to &amp;break every</source>
+        <translation>Pause &amp;erinnern alle</translation>
+    </message>
+    <message>
+        <source>&amp;Warning</source>
+        <translation>H&amp;inweis</translation>
+    </message>
+    <message>
+        <source>Play so&amp;und</source>
+        <translation>&amp;Klang</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a &amp;full-screen window is active</source>
+        <translation>Erinnerungen bei &amp;Vollbildfenstern zurückhalten</translation>
+    </message>
+    <message>
+        <source>Remind me not to work &amp;more than</source>
+        <translation>Warnen, wenn ich &amp;länger arbeite als</translation>
+    </message>
+    <message>
+        <source>If more, &amp;display warning every</source>
+        <translation>Wenn &amp;mehr, erneut warnen alle</translation>
+    </message>
+    <message>
+        <source>Wa&amp;rning</source>
+        <translation>Hin&amp;weis</translation>
+    </message>
+    <message>
+        <source>Play sou&amp;nd</source>
+        <translation>Klan&amp;g</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;nwenden</translation>
     </message>
 </context>
 <context>

@@ -404,36 +404,16 @@
         <translation>Acerca de</translation>
     </message>
     <message>
-        <source>Auto start Hourvane</source>
-        <translation>Iniciar Hourvane automáticamente</translation>
-    </message>
-    <message>
         <source>Auto start Hourvane when you log in</source>
         <translation>Iniciar Hourvane al iniciar sesión</translation>
-    </message>
-    <message>
-        <source>Auto start calculating time</source>
-        <translation>Empezar a contar automáticamente</translation>
     </message>
     <message>
         <source>Auto start calculating time when Hourvane started</source>
         <translation>Empezar a contar cuando se inicia Hourvane</translation>
     </message>
     <message>
-        <source>Pause when screen saving in process</source>
-        <translation>Pausar con el salvapantallas</translation>
-    </message>
-    <message>
         <source>(may be you fall asleep for a while)</source>
         <translation>(quizá se ha dormido un rato)</translation>
-    </message>
-    <message>
-        <source>Auto Hide Hourvane</source>
-        <translation>Ocultar Hourvane automáticamente</translation>
-    </message>
-    <message>
-        <source>Auto save statistic every</source>
-        <translation>Guardar las estadísticas cada</translation>
     </message>
     <message>
         <source>For preventing lose statistic when system crashes</source>
@@ -442,10 +422,6 @@
     <message>
         <source>min.</source>
         <translation>min</translation>
-    </message>
-    <message>
-        <source>Pause when idle for</source>
-        <translation>Pausar tras inactividad de</translation>
     </message>
     <message>
         <source>Time without keyboard or mouse input is not counted</source>
@@ -460,20 +436,8 @@
         <translation>Salud</translation>
     </message>
     <message>
-        <source>Remind me to break every</source>
-        <translation>Recordar descanso cada</translation>
-    </message>
-    <message>
         <source>Every specified value you will receive message</source>
         <translation>Recibirá un mensaje cada intervalo indicado</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Play sound</source>
-        <translation>Sonido</translation>
     </message>
     <message>
         <source>Play</source>
@@ -484,16 +448,8 @@
         <translation>Parar</translation>
     </message>
     <message>
-        <source>Hold reminders while a full-screen window is active</source>
-        <translation>Retener recordatorios con pantalla completa</translation>
-    </message>
-    <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
         <translation>Un recordatorio espera a que una presentación, película o juego salga de pantalla completa</translation>
-    </message>
-    <message>
-        <source>Remind me not to work more than</source>
-        <translation>Avisarme si trabajo más de</translation>
     </message>
     <message>
         <source>When you work more then specified value you will receive warning message</source>
@@ -502,10 +458,6 @@
     <message>
         <source>hours per day</source>
         <translation>h al día</translation>
-    </message>
-    <message>
-        <source>If more, display warning every</source>
-        <translation>Si se supera, avisar cada</translation>
     </message>
     <message>
         <source>Show warning message again every specified minutes</source>
@@ -544,16 +496,76 @@
         <translation>Más información sobre esta y otras herramientas en nuestra web</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>Pages</source>
+        <translation>Páginas</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Auto &amp;start Hourvane</source>
+        <translation>&amp;Iniciar Hourvane automáticamente</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
+        <source>Auto start calcula&amp;ting time</source>
+        <translation>&amp;Empezar a contar automáticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when screen saving in process</source>
+        <translation>Pausar con el &amp;salvapantallas</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Hide Hourvane</source>
+        <translation>Ocultar &amp;Hourvane automáticamente</translation>
+    </message>
+    <message>
+        <source>Auto sa&amp;ve statistic every</source>
+        <translation>&amp;Guardar las estadísticas cada</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;idle for</source>
+        <translation>Pausar &amp;tras inactividad de</translation>
+    </message>
+    <message>
+        <source>Remind me to &amp;break every</source>
+        <translation>&amp;Recordar descanso cada</translation>
+    </message>
+    <message>
+        <source>&amp;Warning</source>
+        <translation>A&amp;viso</translation>
+    </message>
+    <message>
+        <source>Play so&amp;und</source>
+        <translation>So&amp;nido</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a &amp;full-screen window is active</source>
+        <translation>Retener recordatorios con panta&amp;lla completa</translation>
+    </message>
+    <message>
+        <source>Remind me not to work &amp;more than</source>
+        <translation>Avisarme si trabajo &amp;más de</translation>
+    </message>
+    <message>
+        <source>If more, &amp;display warning every</source>
+        <translation>Si se s&amp;upera, avisar cada</translation>
+    </message>
+    <message>
+        <source>Wa&amp;rning</source>
+        <translation>Avis&amp;o</translation>
+    </message>
+    <message>
+        <source>Play sou&amp;nd</source>
+        <translation>Soni&amp;do</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;plicar</translation>
     </message>
 </context>
 <context>

@@ -404,36 +404,16 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <source>Auto start Hourvane</source>
-        <translation>Lancer Hourvane automatiquement</translation>
-    </message>
-    <message>
         <source>Auto start Hourvane when you log in</source>
         <translation>Lancer Hourvane à l’ouverture de session</translation>
-    </message>
-    <message>
-        <source>Auto start calculating time</source>
-        <translation>Démarrer le décompte automatiquement</translation>
     </message>
     <message>
         <source>Auto start calculating time when Hourvane started</source>
         <translation>Démarrer le décompte dès le lancement de Hourvane</translation>
     </message>
     <message>
-        <source>Pause when screen saving in process</source>
-        <translation>Pause pendant l’économiseur d’écran</translation>
-    </message>
-    <message>
         <source>(may be you fall asleep for a while)</source>
         <translation>(vous vous êtes peut-être assoupi)</translation>
-    </message>
-    <message>
-        <source>Auto Hide Hourvane</source>
-        <translation>Masquer Hourvane automatiquement</translation>
-    </message>
-    <message>
-        <source>Auto save statistic every</source>
-        <translation>Enregistrer les statistiques toutes les</translation>
     </message>
     <message>
         <source>For preventing lose statistic when system crashes</source>
@@ -442,10 +422,6 @@
     <message>
         <source>min.</source>
         <translation>min</translation>
-    </message>
-    <message>
-        <source>Pause when idle for</source>
-        <translation>Pause après une inactivité de</translation>
     </message>
     <message>
         <source>Time without keyboard or mouse input is not counted</source>
@@ -460,20 +436,8 @@
         <translation>Santé</translation>
     </message>
     <message>
-        <source>Remind me to break every</source>
-        <translation>Rappel de pause toutes les</translation>
-    </message>
-    <message>
         <source>Every specified value you will receive message</source>
         <translation>Un message vous est envoyé à chaque intervalle indiqué</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Play sound</source>
-        <translation>Son</translation>
     </message>
     <message>
         <source>Play</source>
@@ -484,16 +448,8 @@
         <translation>Arrêt</translation>
     </message>
     <message>
-        <source>Hold reminders while a full-screen window is active</source>
-        <translation>Retenir les rappels pendant le plein écran</translation>
-    </message>
-    <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
         <translation>Un rappel attend qu’une présentation, un film ou un jeu quitte le plein écran</translation>
-    </message>
-    <message>
-        <source>Remind me not to work more than</source>
-        <translation>Me prévenir au-delà de</translation>
     </message>
     <message>
         <source>When you work more then specified value you will receive warning message</source>
@@ -502,10 +458,6 @@
     <message>
         <source>hours per day</source>
         <translation>h par jour</translation>
-    </message>
-    <message>
-        <source>If more, display warning every</source>
-        <translation>Au-delà, avertir toutes les</translation>
     </message>
     <message>
         <source>Show warning message again every specified minutes</source>
@@ -544,16 +496,76 @@
         <translation>Plus d’informations sur cet outil et d’autres sur notre site</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Pages</source>
+        <translation>Pages</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>Auto &amp;start Hourvane</source>
+        <translation>&amp;Lancer Hourvane automatiquement</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
+        <source>Auto start calcula&amp;ting time</source>
+        <translation>&amp;Démarrer le décompte automatiquement</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when screen saving in process</source>
+        <translation>Pa&amp;use pendant l’économiseur d’écran</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Hide Hourvane</source>
+        <translation>&amp;Masquer Hourvane automatiquement</translation>
+    </message>
+    <message>
+        <source>Auto sa&amp;ve statistic every</source>
+        <translation>Enregistrer les statisti&amp;ques toutes les</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;idle for</source>
+        <translation>Pause après une &amp;inactivité de</translation>
+    </message>
+    <message>
+        <source>Remind me to &amp;break every</source>
+        <translation>&amp;Rappel de pause toutes les</translation>
+    </message>
+    <message>
+        <source>&amp;Warning</source>
+        <translation>M&amp;essage</translation>
+    </message>
+    <message>
+        <source>Play so&amp;und</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a &amp;full-screen window is active</source>
+        <translation>Retenir les rappels pendant le plein é&amp;cran</translation>
+    </message>
+    <message>
+        <source>Remind me not to work &amp;more than</source>
+        <translation>Me pré&amp;venir au-delà de</translation>
+    </message>
+    <message>
+        <source>If more, &amp;display warning every</source>
+        <translation>Au-delà, avertir &amp;toutes les</translation>
+    </message>
+    <message>
+        <source>Wa&amp;rning</source>
+        <translation>Messa&amp;ge</translation>
+    </message>
+    <message>
+        <source>Play sou&amp;nd</source>
+        <translation>So&amp;n</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;ppliquer</translation>
     </message>
 </context>
 <context>

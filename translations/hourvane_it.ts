@@ -404,36 +404,16 @@
         <translation>Informazioni</translation>
     </message>
     <message>
-        <source>Auto start Hourvane</source>
-        <translation>Avvia Hourvane automaticamente</translation>
-    </message>
-    <message>
         <source>Auto start Hourvane when you log in</source>
         <translation>Avvia Hourvane all’accesso</translation>
-    </message>
-    <message>
-        <source>Auto start calculating time</source>
-        <translation>Avvia il conteggio automaticamente</translation>
     </message>
     <message>
         <source>Auto start calculating time when Hourvane started</source>
         <translation>Avvia il conteggio all’avvio di Hourvane</translation>
     </message>
     <message>
-        <source>Pause when screen saving in process</source>
-        <translation>Pausa durante il salvaschermo</translation>
-    </message>
-    <message>
         <source>(may be you fall asleep for a while)</source>
         <translation>(magari ti sei addormentato un po’)</translation>
-    </message>
-    <message>
-        <source>Auto Hide Hourvane</source>
-        <translation>Nascondi Hourvane automaticamente</translation>
-    </message>
-    <message>
-        <source>Auto save statistic every</source>
-        <translation>Salva le statistiche ogni</translation>
     </message>
     <message>
         <source>For preventing lose statistic when system crashes</source>
@@ -442,10 +422,6 @@
     <message>
         <source>min.</source>
         <translation>min</translation>
-    </message>
-    <message>
-        <source>Pause when idle for</source>
-        <translation>Pausa dopo inattività di</translation>
     </message>
     <message>
         <source>Time without keyboard or mouse input is not counted</source>
@@ -460,20 +436,8 @@
         <translation>Salute</translation>
     </message>
     <message>
-        <source>Remind me to break every</source>
-        <translation>Ricorda la pausa ogni</translation>
-    </message>
-    <message>
         <source>Every specified value you will receive message</source>
         <translation>Riceverai un messaggio a ogni intervallo indicato</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Play sound</source>
-        <translation>Suono</translation>
     </message>
     <message>
         <source>Play</source>
@@ -484,16 +448,8 @@
         <translation>Ferma</translation>
     </message>
     <message>
-        <source>Hold reminders while a full-screen window is active</source>
-        <translation>Trattieni i promemoria a schermo intero</translation>
-    </message>
-    <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
         <translation>Un promemoria attende che una presentazione, un film o un gioco esca dallo schermo intero</translation>
-    </message>
-    <message>
-        <source>Remind me not to work more than</source>
-        <translation>Avvisami se lavoro più di</translation>
     </message>
     <message>
         <source>When you work more then specified value you will receive warning message</source>
@@ -502,10 +458,6 @@
     <message>
         <source>hours per day</source>
         <translation>ore al giorno</translation>
-    </message>
-    <message>
-        <source>If more, display warning every</source>
-        <translation>Oltre, avvisa ogni</translation>
     </message>
     <message>
         <source>Show warning message again every specified minutes</source>
@@ -544,16 +496,76 @@
         <translation>Altre informazioni su questo e altri strumenti sul nostro sito</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Pages</source>
+        <translation>Pagine</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>Auto &amp;start Hourvane</source>
+        <translation>Avvia &amp;Hourvane automaticamente</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Applica</translation>
+        <source>Auto start calcula&amp;ting time</source>
+        <translation>Avvia &amp;il conteggio automaticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when screen saving in process</source>
+        <translation>Pausa &amp;durante il salvaschermo</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Hide Hourvane</source>
+        <translation>Nas&amp;condi Hourvane automaticamente</translation>
+    </message>
+    <message>
+        <source>Auto sa&amp;ve statistic every</source>
+        <translation>Salva &amp;le statistiche ogni</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;idle for</source>
+        <translation>Pausa dopo ina&amp;ttività di</translation>
+    </message>
+    <message>
+        <source>Remind me to &amp;break every</source>
+        <translation>&amp;Ricorda la pausa ogni</translation>
+    </message>
+    <message>
+        <source>&amp;Warning</source>
+        <translation>A&amp;vviso</translation>
+    </message>
+    <message>
+        <source>Play so&amp;und</source>
+        <translation>S&amp;uono</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a &amp;full-screen window is active</source>
+        <translation>Tratti&amp;eni i promemoria a schermo intero</translation>
+    </message>
+    <message>
+        <source>Remind me not to work &amp;more than</source>
+        <translation>Avvisa&amp;mi se lavoro più di</translation>
+    </message>
+    <message>
+        <source>If more, &amp;display warning every</source>
+        <translation>Oltre, avvisa o&amp;gni</translation>
+    </message>
+    <message>
+        <source>Wa&amp;rning</source>
+        <translation>Avvi&amp;so</translation>
+    </message>
+    <message>
+        <source>Play sou&amp;nd</source>
+        <translation>Suo&amp;no</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>A&amp;pplica</translation>
     </message>
 </context>
 <context>

@@ -404,36 +404,16 @@
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <source>Auto start Hourvane</source>
-        <translation>Hourvane を自動的に起動</translation>
-    </message>
-    <message>
         <source>Auto start Hourvane when you log in</source>
         <translation>ログイン時に Hourvane を自動的に起動</translation>
-    </message>
-    <message>
-        <source>Auto start calculating time</source>
-        <translation>自動的に計測を開始</translation>
     </message>
     <message>
         <source>Auto start calculating time when Hourvane started</source>
         <translation>Hourvane の起動時に計測を開始</translation>
     </message>
     <message>
-        <source>Pause when screen saving in process</source>
-        <translation>スクリーンセーバー中は一時停止</translation>
-    </message>
-    <message>
         <source>(may be you fall asleep for a while)</source>
         <translation>(少し居眠りしているかもしれません)</translation>
-    </message>
-    <message>
-        <source>Auto Hide Hourvane</source>
-        <translation>Hourvane を自動的に隠す</translation>
-    </message>
-    <message>
-        <source>Auto save statistic every</source>
-        <translation>統計の自動保存の間隔</translation>
     </message>
     <message>
         <source>For preventing lose statistic when system crashes</source>
@@ -442,10 +422,6 @@
     <message>
         <source>min.</source>
         <translation>分</translation>
-    </message>
-    <message>
-        <source>Pause when idle for</source>
-        <translation>無操作で一時停止</translation>
     </message>
     <message>
         <source>Time without keyboard or mouse input is not counted</source>
@@ -460,20 +436,8 @@
         <translation>健康</translation>
     </message>
     <message>
-        <source>Remind me to break every</source>
-        <translation>休憩を通知する間隔</translation>
-    </message>
-    <message>
         <source>Every specified value you will receive message</source>
         <translation>指定した間隔ごとにメッセージを表示します</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>メッセージ</translation>
-    </message>
-    <message>
-        <source>Play sound</source>
-        <translation>サウンド</translation>
     </message>
     <message>
         <source>Play</source>
@@ -484,16 +448,8 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>Hold reminders while a full-screen window is active</source>
-        <translation>全画面のウィンドウがある間は通知を保留</translation>
-    </message>
-    <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
         <translation>プレゼンテーション、映画、ゲームが全画面を終えるまで通知を待ちます</translation>
-    </message>
-    <message>
-        <source>Remind me not to work more than</source>
-        <translation>作業時間の上限</translation>
     </message>
     <message>
         <source>When you work more then specified value you will receive warning message</source>
@@ -502,10 +458,6 @@
     <message>
         <source>hours per day</source>
         <translation>時間/日</translation>
-    </message>
-    <message>
-        <source>If more, display warning every</source>
-        <translation>超えたら警告を繰り返す間隔</translation>
     </message>
     <message>
         <source>Show warning message again every specified minutes</source>
@@ -544,16 +496,76 @@
         <translation>このツールや他のツールの詳細はホームページへ</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Pages</source>
+        <translation>ページ</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>Auto &amp;start Hourvane</source>
+        <translation>Hourvane を自動的に起動(&amp;S)</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>適用</translation>
+        <source>Auto start calcula&amp;ting time</source>
+        <translation>自動的に計測を開始(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when screen saving in process</source>
+        <translation>スクリーンセーバー中は一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Hide Hourvane</source>
+        <translation>Hourvane を自動的に隠す(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Auto sa&amp;ve statistic every</source>
+        <translation>統計の自動保存の間隔(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;idle for</source>
+        <translation>無操作で一時停止(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Remind me to &amp;break every</source>
+        <translation>休憩を通知する間隔(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Warning</source>
+        <translation>メッセージ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Play so&amp;und</source>
+        <translation>サウンド(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a &amp;full-screen window is active</source>
+        <translation>全画面のウィンドウがある間は通知を保留(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Remind me not to work &amp;more than</source>
+        <translation>作業時間の上限(&amp;M)</translation>
+    </message>
+    <message>
+        <source>If more, &amp;display warning every</source>
+        <translation>超えたら警告を繰り返す間隔(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Wa&amp;rning</source>
+        <translation>メッセージ(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Play sou&amp;nd</source>
+        <translation>サウンド(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>適用(&amp;A)</translation>
     </message>
 </context>
 <context>

@@ -404,36 +404,16 @@
         <translation>Over</translation>
     </message>
     <message>
-        <source>Auto start Hourvane</source>
-        <translation>Hourvane automatisch starten</translation>
-    </message>
-    <message>
         <source>Auto start Hourvane when you log in</source>
         <translation>Hourvane starten bij het aanmelden</translation>
-    </message>
-    <message>
-        <source>Auto start calculating time</source>
-        <translation>Tijd automatisch beginnen te tellen</translation>
     </message>
     <message>
         <source>Auto start calculating time when Hourvane started</source>
         <translation>Begin met tellen zodra Hourvane start</translation>
     </message>
     <message>
-        <source>Pause when screen saving in process</source>
-        <translation>Pauze tijdens de schermbeveiliging</translation>
-    </message>
-    <message>
         <source>(may be you fall asleep for a while)</source>
         <translation>(misschien val je even in slaap)</translation>
-    </message>
-    <message>
-        <source>Auto Hide Hourvane</source>
-        <translation>Hourvane automatisch verbergen</translation>
-    </message>
-    <message>
-        <source>Auto save statistic every</source>
-        <translation>Statistiek automatisch opslaan elke</translation>
     </message>
     <message>
         <source>For preventing lose statistic when system crashes</source>
@@ -442,10 +422,6 @@
     <message>
         <source>min.</source>
         <translation>min.</translation>
-    </message>
-    <message>
-        <source>Pause when idle for</source>
-        <translation>Pauze bij inactiviteit na</translation>
     </message>
     <message>
         <source>Time without keyboard or mouse input is not counted</source>
@@ -460,20 +436,8 @@
         <translation>Gezondheid</translation>
     </message>
     <message>
-        <source>Remind me to break every</source>
-        <translation>Pauze herinneren elke</translation>
-    </message>
-    <message>
         <source>Every specified value you will receive message</source>
         <translation>Na elke opgegeven tijd krijg je een melding</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Melding</translation>
-    </message>
-    <message>
-        <source>Play sound</source>
-        <translation>Geluid</translation>
     </message>
     <message>
         <source>Play</source>
@@ -484,16 +448,8 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>Hold reminders while a full-screen window is active</source>
-        <translation>Herinneringen uitstellen bij volledig scherm</translation>
-    </message>
-    <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
         <translation>Een herinnering wacht tot een presentatie, film of spel het volledige scherm verlaat</translation>
-    </message>
-    <message>
-        <source>Remind me not to work more than</source>
-        <translation>Waarschuw als ik langer werk dan</translation>
     </message>
     <message>
         <source>When you work more then specified value you will receive warning message</source>
@@ -502,10 +458,6 @@
     <message>
         <source>hours per day</source>
         <translation>uur per dag</translation>
-    </message>
-    <message>
-        <source>If more, display warning every</source>
-        <translation>Daarna opnieuw waarschuwen elke</translation>
     </message>
     <message>
         <source>Show warning message again every specified minutes</source>
@@ -544,16 +496,76 @@
         <translation>Meer over dit en andere programma’s op onze website</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Pages</source>
+        <translation>Pagina&apos;s</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <source>Auto &amp;start Hourvane</source>
+        <translation>&amp;Hourvane automatisch starten</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Toepassen</translation>
+        <source>Auto start calcula&amp;ting time</source>
+        <translation>Tijd automatisch &amp;beginnen te tellen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when screen saving in process</source>
+        <translation>&amp;Pauze tijdens de schermbeveiliging</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Hide Hourvane</source>
+        <translation>Hourvane automatisch &amp;verbergen</translation>
+    </message>
+    <message>
+        <source>Auto sa&amp;ve statistic every</source>
+        <translation>&amp;Statistiek automatisch opslaan elke</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;idle for</source>
+        <translation>Pauze bij &amp;inactiviteit na</translation>
+    </message>
+    <message>
+        <source>Remind me to &amp;break every</source>
+        <translation>Pauze herinneren &amp;elke</translation>
+    </message>
+    <message>
+        <source>&amp;Warning</source>
+        <translation>&amp;Melding</translation>
+    </message>
+    <message>
+        <source>Play so&amp;und</source>
+        <translation>&amp;Geluid</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a &amp;full-screen window is active</source>
+        <translation>Herinneringen &amp;uitstellen bij volledig scherm</translation>
+    </message>
+    <message>
+        <source>Remind me not to work &amp;more than</source>
+        <translation>&amp;Waarschuw als ik langer werk dan</translation>
+    </message>
+    <message>
+        <source>If more, &amp;display warning every</source>
+        <translation>&amp;Daarna opnieuw waarschuwen elke</translation>
+    </message>
+    <message>
+        <source>Wa&amp;rning</source>
+        <translation>Meldi&amp;ng</translation>
+    </message>
+    <message>
+        <source>Play sou&amp;nd</source>
+        <translation>Ge&amp;luid</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Toepassen</translation>
     </message>
 </context>
 <context>

@@ -404,36 +404,16 @@
         <translation>O programie</translation>
     </message>
     <message>
-        <source>Auto start Hourvane</source>
-        <translation>Uruchamiaj Hourvane automatycznie</translation>
-    </message>
-    <message>
         <source>Auto start Hourvane when you log in</source>
         <translation>Uruchamiaj Hourvane po zalogowaniu</translation>
-    </message>
-    <message>
-        <source>Auto start calculating time</source>
-        <translation>Automatycznie zaczynaj liczenie</translation>
     </message>
     <message>
         <source>Auto start calculating time when Hourvane started</source>
         <translation>Zaczynaj liczenie po uruchomieniu Hourvane</translation>
     </message>
     <message>
-        <source>Pause when screen saving in process</source>
-        <translation>Pauza podczas wygaszacza ekranu</translation>
-    </message>
-    <message>
         <source>(may be you fall asleep for a while)</source>
         <translation>(może na chwilę zasnąłeś)</translation>
-    </message>
-    <message>
-        <source>Auto Hide Hourvane</source>
-        <translation>Automatycznie ukrywaj Hourvane</translation>
-    </message>
-    <message>
-        <source>Auto save statistic every</source>
-        <translation>Zapisuj statystykę co</translation>
     </message>
     <message>
         <source>For preventing lose statistic when system crashes</source>
@@ -442,10 +422,6 @@
     <message>
         <source>min.</source>
         <translation>min</translation>
-    </message>
-    <message>
-        <source>Pause when idle for</source>
-        <translation>Pauza po bezczynności</translation>
     </message>
     <message>
         <source>Time without keyboard or mouse input is not counted</source>
@@ -460,20 +436,8 @@
         <translation>Zdrowie</translation>
     </message>
     <message>
-        <source>Remind me to break every</source>
-        <translation>Przerwa co</translation>
-    </message>
-    <message>
         <source>Every specified value you will receive message</source>
         <translation>Po każdym podanym czasie dostaniesz wiadomość</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Komunikat</translation>
-    </message>
-    <message>
-        <source>Play sound</source>
-        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Play</source>
@@ -484,16 +448,8 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>Hold reminders while a full-screen window is active</source>
-        <translation>Wstrzymuj przypomnienia przy oknie pełnoekranowym</translation>
-    </message>
-    <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
         <translation>Przypomnienie czeka, aż prezentacja, film lub gra opuści pełny ekran</translation>
-    </message>
-    <message>
-        <source>Remind me not to work more than</source>
-        <translation>Ostrzegaj po ponad</translation>
     </message>
     <message>
         <source>When you work more then specified value you will receive warning message</source>
@@ -502,10 +458,6 @@
     <message>
         <source>hours per day</source>
         <translation>h dziennie</translation>
-    </message>
-    <message>
-        <source>If more, display warning every</source>
-        <translation>Potem ostrzegaj co</translation>
     </message>
     <message>
         <source>Show warning message again every specified minutes</source>
@@ -544,16 +496,76 @@
         <translation>Więcej o tym i innych narzędziach na naszej stronie</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Pages</source>
+        <translation>Strony</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>Auto &amp;start Hourvane</source>
+        <translation>&amp;Uruchamiaj Hourvane automatycznie</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
+        <source>Auto start calcula&amp;ting time</source>
+        <translation>Automatycznie zaczynaj &amp;liczenie</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when screen saving in process</source>
+        <translation>&amp;Pauza podczas wygaszacza ekranu</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Hide Hourvane</source>
+        <translation>Automatycznie ukrywaj &amp;Hourvane</translation>
+    </message>
+    <message>
+        <source>Auto sa&amp;ve statistic every</source>
+        <translation>Zapisuj &amp;statystykę co</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;idle for</source>
+        <translation>Pauza po &amp;bezczynności</translation>
+    </message>
+    <message>
+        <source>Remind me to &amp;break every</source>
+        <translation>Przerwa &amp;co</translation>
+    </message>
+    <message>
+        <source>&amp;Warning</source>
+        <translation>&amp;Komunikat</translation>
+    </message>
+    <message>
+        <source>Play so&amp;und</source>
+        <translation>&amp;Dźwięk</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a &amp;full-screen window is active</source>
+        <translation>&amp;Wstrzymuj przypomnienia przy oknie pełnoekranowym</translation>
+    </message>
+    <message>
+        <source>Remind me not to work &amp;more than</source>
+        <translation>Os&amp;trzegaj po ponad</translation>
+    </message>
+    <message>
+        <source>If more, &amp;display warning every</source>
+        <translation>Pot&amp;em ostrzegaj co</translation>
+    </message>
+    <message>
+        <source>Wa&amp;rning</source>
+        <translation>Ko&amp;munikat</translation>
+    </message>
+    <message>
+        <source>Play sou&amp;nd</source>
+        <translation>Dźw&amp;ięk</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Zastosuj</translation>
     </message>
 </context>
 <context>

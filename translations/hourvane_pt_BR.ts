@@ -404,36 +404,16 @@
         <translation>Sobre</translation>
     </message>
     <message>
-        <source>Auto start Hourvane</source>
-        <translation>Iniciar o Hourvane automaticamente</translation>
-    </message>
-    <message>
         <source>Auto start Hourvane when you log in</source>
         <translation>Iniciar o Hourvane ao entrar na sessão</translation>
-    </message>
-    <message>
-        <source>Auto start calculating time</source>
-        <translation>Começar a contar automaticamente</translation>
     </message>
     <message>
         <source>Auto start calculating time when Hourvane started</source>
         <translation>Começar a contar quando o Hourvane iniciar</translation>
     </message>
     <message>
-        <source>Pause when screen saving in process</source>
-        <translation>Pausar durante a proteção de tela</translation>
-    </message>
-    <message>
         <source>(may be you fall asleep for a while)</source>
         <translation>(talvez você tenha cochilado)</translation>
-    </message>
-    <message>
-        <source>Auto Hide Hourvane</source>
-        <translation>Ocultar o Hourvane automaticamente</translation>
-    </message>
-    <message>
-        <source>Auto save statistic every</source>
-        <translation>Salvar as estatísticas a cada</translation>
     </message>
     <message>
         <source>For preventing lose statistic when system crashes</source>
@@ -442,10 +422,6 @@
     <message>
         <source>min.</source>
         <translation>min</translation>
-    </message>
-    <message>
-        <source>Pause when idle for</source>
-        <translation>Pausar após inatividade de</translation>
     </message>
     <message>
         <source>Time without keyboard or mouse input is not counted</source>
@@ -460,20 +436,8 @@
         <translation>Saúde</translation>
     </message>
     <message>
-        <source>Remind me to break every</source>
-        <translation>Lembrar pausa a cada</translation>
-    </message>
-    <message>
         <source>Every specified value you will receive message</source>
         <translation>Você receberá uma mensagem a cada intervalo indicado</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Play sound</source>
-        <translation>Som</translation>
     </message>
     <message>
         <source>Play</source>
@@ -484,16 +448,8 @@
         <translation>Parar</translation>
     </message>
     <message>
-        <source>Hold reminders while a full-screen window is active</source>
-        <translation>Segurar lembretes com uma janela em tela cheia</translation>
-    </message>
-    <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
         <translation>Um lembrete espera até que uma apresentação, filme ou jogo saia da tela cheia</translation>
-    </message>
-    <message>
-        <source>Remind me not to work more than</source>
-        <translation>Avisar se eu trabalhar mais de</translation>
     </message>
     <message>
         <source>When you work more then specified value you will receive warning message</source>
@@ -502,10 +458,6 @@
     <message>
         <source>hours per day</source>
         <translation>h por dia</translation>
-    </message>
-    <message>
-        <source>If more, display warning every</source>
-        <translation>Se passar, avisar a cada</translation>
     </message>
     <message>
         <source>Show warning message again every specified minutes</source>
@@ -544,16 +496,76 @@
         <translation>Mais informações sobre esta e outras ferramentas em nosso site</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Pages</source>
+        <translation>Páginas</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Auto &amp;start Hourvane</source>
+        <translation>Iniciar o &amp;Hourvane automaticamente</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
+        <source>Auto start calcula&amp;ting time</source>
+        <translation>Com&amp;eçar a contar automaticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when screen saving in process</source>
+        <translation>&amp;Pausar durante a proteção de tela</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Hide Hourvane</source>
+        <translation>Oc&amp;ultar o Hourvane automaticamente</translation>
+    </message>
+    <message>
+        <source>Auto sa&amp;ve statistic every</source>
+        <translation>Sa&amp;lvar as estatísticas a cada</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;idle for</source>
+        <translation>Pausar após inatividade &amp;de</translation>
+    </message>
+    <message>
+        <source>Remind me to &amp;break every</source>
+        <translation>Lem&amp;brar pausa a cada</translation>
+    </message>
+    <message>
+        <source>&amp;Warning</source>
+        <translation>A&amp;viso</translation>
+    </message>
+    <message>
+        <source>Play so&amp;und</source>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a &amp;full-screen window is active</source>
+        <translation>Segurar lembretes com uma &amp;janela em tela cheia</translation>
+    </message>
+    <message>
+        <source>Remind me not to work &amp;more than</source>
+        <translation>Avisar se eu &amp;trabalhar mais de</translation>
+    </message>
+    <message>
+        <source>If more, &amp;display warning every</source>
+        <translation>Se passa&amp;r, avisar a cada</translation>
+    </message>
+    <message>
+        <source>Wa&amp;rning</source>
+        <translation>Av&amp;iso</translation>
+    </message>
+    <message>
+        <source>Play sou&amp;nd</source>
+        <translation>So&amp;m</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
     </message>
 </context>
 <context>

@@ -404,36 +404,16 @@
         <translation>О программе</translation>
     </message>
     <message>
-        <source>Auto start Hourvane</source>
-        <translation>Запускать Hourvane автоматически</translation>
-    </message>
-    <message>
         <source>Auto start Hourvane when you log in</source>
         <translation>Запускать Hourvane при входе в систему</translation>
-    </message>
-    <message>
-        <source>Auto start calculating time</source>
-        <translation>Автоматически начинать отсчёт</translation>
     </message>
     <message>
         <source>Auto start calculating time when Hourvane started</source>
         <translation>Начинать отсчёт при запуске Hourvane</translation>
     </message>
     <message>
-        <source>Pause when screen saving in process</source>
-        <translation>Пауза во время заставки</translation>
-    </message>
-    <message>
         <source>(may be you fall asleep for a while)</source>
         <translation>(может быть, вы ненадолго уснули)</translation>
-    </message>
-    <message>
-        <source>Auto Hide Hourvane</source>
-        <translation>Автоматически скрывать Hourvane</translation>
-    </message>
-    <message>
-        <source>Auto save statistic every</source>
-        <translation>Сохранять статистику каждые</translation>
     </message>
     <message>
         <source>For preventing lose statistic when system crashes</source>
@@ -442,10 +422,6 @@
     <message>
         <source>min.</source>
         <translation>мин</translation>
-    </message>
-    <message>
-        <source>Pause when idle for</source>
-        <translation>Пауза при бездействии</translation>
     </message>
     <message>
         <source>Time without keyboard or mouse input is not counted</source>
@@ -460,20 +436,8 @@
         <translation>Здоровье</translation>
     </message>
     <message>
-        <source>Remind me to break every</source>
-        <translation>Перерыв каждые</translation>
-    </message>
-    <message>
         <source>Every specified value you will receive message</source>
         <translation>Сообщение будет приходить через указанный интервал</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Play sound</source>
-        <translation>Звук</translation>
     </message>
     <message>
         <source>Play</source>
@@ -484,16 +448,8 @@
         <translation>Стоп</translation>
     </message>
     <message>
-        <source>Hold reminders while a full-screen window is active</source>
-        <translation>Откладывать напоминания при полном экране</translation>
-    </message>
-    <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
         <translation>Напоминание ждёт, пока презентация, фильм или игра не выйдет из полноэкранного режима</translation>
-    </message>
-    <message>
-        <source>Remind me not to work more than</source>
-        <translation>Предупреждать после</translation>
     </message>
     <message>
         <source>When you work more then specified value you will receive warning message</source>
@@ -502,10 +458,6 @@
     <message>
         <source>hours per day</source>
         <translation>ч в день</translation>
-    </message>
-    <message>
-        <source>If more, display warning every</source>
-        <translation>Затем повторять каждые</translation>
     </message>
     <message>
         <source>Show warning message again every specified minutes</source>
@@ -544,16 +496,76 @@
         <translation>Подробнее об этой и других программах — на нашем сайте</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>Pages</source>
+        <translation>Страницы</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>Auto &amp;start Hourvane</source>
+        <translation>&amp;Запускать Hourvane автоматически</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
+        <source>Auto start calcula&amp;ting time</source>
+        <translation>&amp;Автоматически начинать отсчёт</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when screen saving in process</source>
+        <translation>Пауза &amp;во время заставки</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Hide Hourvane</source>
+        <translation>Авто&amp;матически скрывать Hourvane</translation>
+    </message>
+    <message>
+        <source>Auto sa&amp;ve statistic every</source>
+        <translation>Со&amp;хранять статистику каждые</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;idle for</source>
+        <translation>Пауза при &amp;бездействии</translation>
+    </message>
+    <message>
+        <source>Remind me to &amp;break every</source>
+        <translation>Пе&amp;рерыв каждые</translation>
+    </message>
+    <message>
+        <source>&amp;Warning</source>
+        <translation>Т&amp;екст</translation>
+    </message>
+    <message>
+        <source>Play so&amp;und</source>
+        <translation>Зв&amp;ук</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a &amp;full-screen window is active</source>
+        <translation>Откладывать &amp;напоминания при полном экране</translation>
+    </message>
+    <message>
+        <source>Remind me not to work &amp;more than</source>
+        <translation>Пре&amp;дупреждать после</translation>
+    </message>
+    <message>
+        <source>If more, &amp;display warning every</source>
+        <translation>Затем повтор&amp;ять каждые</translation>
+    </message>
+    <message>
+        <source>Wa&amp;rning</source>
+        <translation>Тек&amp;ст</translation>
+    </message>
+    <message>
+        <source>Play sou&amp;nd</source>
+        <translation>Зву&amp;к</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
     </message>
 </context>
 <context>

@@ -404,36 +404,16 @@
         <translation>关于</translation>
     </message>
     <message>
-        <source>Auto start Hourvane</source>
-        <translation>自动启动 Hourvane</translation>
-    </message>
-    <message>
         <source>Auto start Hourvane when you log in</source>
         <translation>登录时自动启动 Hourvane</translation>
-    </message>
-    <message>
-        <source>Auto start calculating time</source>
-        <translation>自动开始计时</translation>
     </message>
     <message>
         <source>Auto start calculating time when Hourvane started</source>
         <translation>Hourvane 启动时自动开始计时</translation>
     </message>
     <message>
-        <source>Pause when screen saving in process</source>
-        <translation>屏幕保护时暂停</translation>
-    </message>
-    <message>
         <source>(may be you fall asleep for a while)</source>
         <translation>（也许您睡着了一会儿）</translation>
-    </message>
-    <message>
-        <source>Auto Hide Hourvane</source>
-        <translation>自动隐藏 Hourvane</translation>
-    </message>
-    <message>
-        <source>Auto save statistic every</source>
-        <translation>统计自动保存间隔</translation>
     </message>
     <message>
         <source>For preventing lose statistic when system crashes</source>
@@ -442,10 +422,6 @@
     <message>
         <source>min.</source>
         <translation>分钟</translation>
-    </message>
-    <message>
-        <source>Pause when idle for</source>
-        <translation>空闲暂停时间</translation>
     </message>
     <message>
         <source>Time without keyboard or mouse input is not counted</source>
@@ -460,20 +436,8 @@
         <translation>健康</translation>
     </message>
     <message>
-        <source>Remind me to break every</source>
-        <translation>休息提醒间隔</translation>
-    </message>
-    <message>
         <source>Every specified value you will receive message</source>
         <translation>每隔指定的时间显示一条消息</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Play sound</source>
-        <translation>声音</translation>
     </message>
     <message>
         <source>Play</source>
@@ -484,16 +448,8 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>Hold reminders while a full-screen window is active</source>
-        <translation>全屏窗口活动时暂缓提醒</translation>
-    </message>
-    <message>
         <source>A reminder waits until a presentation, film or game leaves full screen</source>
         <translation>提醒会等到演示、电影或游戏退出全屏后再显示</translation>
-    </message>
-    <message>
-        <source>Remind me not to work more than</source>
-        <translation>工作超过时提醒</translation>
     </message>
     <message>
         <source>When you work more then specified value you will receive warning message</source>
@@ -502,10 +458,6 @@
     <message>
         <source>hours per day</source>
         <translation>小时/天</translation>
-    </message>
-    <message>
-        <source>If more, display warning every</source>
-        <translation>超出后每隔</translation>
     </message>
     <message>
         <source>Show warning message again every specified minutes</source>
@@ -544,16 +496,76 @@
         <translation>更多关于本工具及其他工具的信息，请访问我们的主页</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>Pages</source>
+        <translation>页面</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Auto &amp;start Hourvane</source>
+        <translation>自动启动 Hourvane(&amp;S)</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>应用</translation>
+        <source>Auto start calcula&amp;ting time</source>
+        <translation>自动开始计时(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when screen saving in process</source>
+        <translation>屏幕保护时暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Hide Hourvane</source>
+        <translation>自动隐藏 Hourvane(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Auto sa&amp;ve statistic every</source>
+        <translation>统计自动保存间隔(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Pause when &amp;idle for</source>
+        <translation>空闲暂停时间(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Remind me to &amp;break every</source>
+        <translation>休息提醒间隔(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Warning</source>
+        <translation>提示(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Play so&amp;und</source>
+        <translation>声音(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Hold reminders while a &amp;full-screen window is active</source>
+        <translation>全屏窗口活动时暂缓提醒(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Remind me not to work &amp;more than</source>
+        <translation>工作超过时提醒(&amp;M)</translation>
+    </message>
+    <message>
+        <source>If more, &amp;display warning every</source>
+        <translation>超出后每隔(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Wa&amp;rning</source>
+        <translation>提示(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Play sou&amp;nd</source>
+        <translation>声音(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@ hv_click "$win" 120 28
 wait_for 15 has_statistic_window || hv_fail "the statistics window did not open"
 
 table() { timeout 10 /usr/bin/python3 "$here/atspi_table.py" "$HV_APP_PID" Calendar; }
+tree_read() { timeout 10 /usr/bin/python3 "$here/atspi_dump.py" "$HV_APP_PID" >/dev/null; }
 wait_for 15 table || hv_fail "no table named Calendar"
 t=$(table)
 day=$(date '+%d.%m')
@@ -43,4 +44,15 @@ wait_for 10 focused_at 0 1 || hv_fail "Tab and Right did not focus the second ce
 xdotool key ctrl+End
 wait_for 10 focused_at "$(($(grep -oP '^rows \K\d' <<<"$t") - 1))" 7 ||
     hv_fail "Ctrl+End did not focus the last week total:"$'\n'"$(table)"
+
+# A shorter period drops cells that the reader has already seen; closing the window with the
+# reader's cells alive leaves the program running.
+xdotool key alt+p Home
+wait_for 10 bash -c "timeout 10 /usr/bin/python3 '$here/atspi_table.py' $HV_APP_PID Calendar |
+    grep -qx 'rows 1 columns 8'" || hv_fail "Day did not leave one row:"$'\n'"$(table)"
+xdotool key Escape
+wait_for 10 bash -c '! xdotool search --all --pid '"$HV_APP_PID"' --onlyvisible --name "^Statistic\$" >/dev/null 2>&1' ||
+    hv_fail "Escape did not close the statistics window"
+wait_for 10 tree_read || hv_fail "the program no longer answers the reader"
+hv_running || hv_fail "the program ended when the statistics window closed"
 echo "ok"

@@ -102,8 +102,7 @@ QStringList namingFaults(QWidget* window, int& checked)
 // them are reported as expected failures, any other fault fails.
 QStringList knownGaps(const QString& row)
 {
-    if (row.startsWith(QLatin1String("options")))
-        return { QStringLiteral("ListView"), QStringLiteral("Memo1") };
+    Q_UNUSED(row);
     return {};
 }
 
@@ -146,6 +145,8 @@ private Q_SLOTS:
     void everyWindow();
     void mnemonics_data();
     void mnemonics();
+    void descriptions_data();
+    void descriptions();
 
 private:
     void check(QWidget* window, const QString& row);
@@ -290,6 +291,36 @@ void TestAccessibleNames::mnemonics()
     QCoreApplication::removeTranslator(&program);
     const QStringList faults = mnemonicFaults(&picker) + mnemonicFaults(&popup);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestAccessibleNames::descriptions_data()
+{
+    // The header's picture buttons: a reader speaks the name, then on request what it does.
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("service") << "btSelectService"
+                             << "Select Service.."
+                             << "Switches between the working time and the count down";
+    QTest::newRow("minimize") << "btMinimize"
+                              << "Minimize to system tray"
+                              << "Hides the window; the tray icon brings it back";
+    QTest::newRow("close") << "btClose"
+                           << "Close"
+                           << "Saves the time counted and ends Hourvane";
+}
+
+void TestAccessibleNames::descriptions()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    create(QDateTime(QDate(2026, 3, 11), QTime(9, 0)), false);
+    QAccessibleInterface* iface
+        = QAccessible::queryAccessibleInterface(find<QWidget>(qPrintable(button)));
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
 }
 
 QTEST_MAIN(TestAccessibleNames)

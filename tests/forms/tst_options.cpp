@@ -8,6 +8,7 @@
 #include "forms/options.h"
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
+#include "translations/languages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -91,6 +93,29 @@ QWidget* allControls(TformOptions& d, int i)
 }
 
 QString shownPage(TformOptions& d) { return d.Notebook->currentWidget()->objectName(); }
+
+// The control that has the focus, as the dialog names it: a spin field for its inner edit,
+// "<field>/browse" for a file field's browse button.
+QString focusedControl()
+{
+    const QWidget* f = QApplication::focusWidget();
+    if (!f)
+        return QString();
+    const QWidget* parent = f->parentWidget();
+    if (qobject_cast<const SpinEdit*>(parent))
+        return parent->objectName();
+    if (f->objectName() == QLatin1String("browse") && parent)
+        return parent->objectName() + QStringLiteral("/browse");
+    return f->objectName();
+}
+
+void showActive(TformOptions& dlg, int page)
+{
+    dlg.ListView->setCurrentRow(page);
+    dlg.show();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+}
 
 void typeInto(SpinEdit* spin, const QString& text)
 {
@@ -531,6 +556,12 @@ private Q_SLOTS:
         QTest::newRow("limit sound stop") << "btStop1"
                                           << "Stop"
                                           << "Remind me not to work more than";
+        QTest::newRow("page list") << "ListView"
+                                   << "Pages"
+                                   << "";
+        QTest::newRow("about text") << "Memo1"
+                                    << "About"
+                                    << "";
     }
     void accessibleNames()
     {
@@ -553,7 +584,137 @@ private Q_SLOTS:
             auto* browse = sound->findChild<QToolButton*>(QStringLiteral("browse"));
             QVERIFY(browse);
             QCOMPARE(browse->accessibleName(), QStringLiteral("Find file..."));
+            QCOMPARE(browse->accessibleDescription(),
+                sound == dlg.edRemindEverySound
+                    ? QStringLiteral("Remind me to break every")
+                    : QStringLiteral("Remind me not to work more than"));
         }
+    }
+
+    // Tab walks each page's controls in reading order between the page list and the buttons,
+    // the sounds' browse, Play and Stop included, and Shift+Tab walks back the same way.
+    void tabOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("chain");
+        const QStringList buttons { "Button1", "Button2", "btApply", "ListView" };
+        QTest::newRow("Hourvane") << 0
+                                  << QStringList { "ListView", "cbAutoStart", "cbAutoStartTimer",
+                                         "cbPauseScreenSaver", "cbAutoHide", "edSaveTime",
+                                         "cbPauseIdle", "edPauseIdle" }
+                + buttons;
+        QTest::newRow("Health Alarm")
+            << 1
+            << QStringList { "ListView", "cbRemindEvery", "edRemindEvery", "edRemindEveryMessage",
+                   "edRemindEverySound", "edRemindEverySound/browse", "btPlay", "btStop",
+                   "cbHoldInFullScreen", "cbRemindDone", "edRemindDone", "cbRemindDoneAgain",
+                   "edRemindDoneAgain", "edRemindDoneMessage", "edRemindDoneSound",
+                   "edRemindDoneSound/browse", "btPlay1", "btStop1" }
+                + buttons;
+        QTest::newRow("About") << 2 << QStringList { "ListView", "Label4", "Label3" } + buttons;
+    }
+    void tabOrder()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, chain);
+        Fixture fx;
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
+        showActive(dlg, page);
+        dlg.ListView->setFocus();
+        QStringList walked { focusedControl() };
+        for (int i = 1; i < chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << focusedControl();
+        }
+        QCOMPARE(walked, chain);
+        QStringList back { focusedControl() };
+        for (int i = 1; i < chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back.prepend(focusedControl());
+        }
+        QCOMPARE(back, chain);
+        dlg.hide();
+    }
+
+    // Every captioned control and button has a mnemonic of its own in every shipped language.
+    void mnemonicsUniquePerLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const QString& language : Languages::shipped())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void mnemonicsUniquePerLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator program;
+        QTranslator qt;
+        if (!language.isEmpty()) {
+            QVERIFY(Languages::load(language, program, qt));
+            QCoreApplication::installTranslator(&program);
+        }
+        Fixture fx;
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
+        QCoreApplication::removeTranslator(&program);
+        if (!language.isEmpty())
+            QVERIFY(dlg.Button2->text() != QStringLiteral("&Cancel"));
+        QStringList captioned;
+        for (const QAbstractButton* b : dlg.findChildren<QAbstractButton*>())
+            if (!b->text().isEmpty())
+                captioned << b->objectName();
+        for (const QLabel* l : dlg.findChildren<QLabel*>())
+            if (l->buddy())
+                captioned << l->objectName();
+        captioned.sort();
+        QStringList expected { "Button1", "Button2", "btApply", "cbAutoStart", "cbAutoStartTimer",
+            "cbPauseScreenSaver", "cbAutoHide", "cbPauseIdle", "cbRemindEvery",
+            "cbHoldInFullScreen", "cbRemindDone", "cbRemindDoneAgain", "Label1", "Label16",
+            "Label17", "Label12", "Label14" };
+        expected.sort();
+        QCOMPARE(captioned, expected);
+        QHash<int, QString> taken;
+        for (const QString& name : std::as_const(captioned)) {
+            const auto* w = dlg.findChild<QWidget*>(name);
+            const auto* b = qobject_cast<const QAbstractButton*>(w);
+            const QString text = b ? b->text() : qobject_cast<const QLabel*>(w)->text();
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            QVERIFY2(!key.isEmpty(), qPrintable(name + QStringLiteral(": ") + text));
+            const int letter = key[0].key();
+            QVERIFY2(!taken.contains(letter),
+                qPrintable(name + QStringLiteral(": ") + text + QStringLiteral(" has the key of ")
+                    + taken.value(letter)));
+            taken.insert(letter, name + QStringLiteral(": ") + text);
+        }
+    }
+
+    // Alt and a caption's letter moves the focus to its control; a check box also toggles.
+    void altMnemonicMovesFocus_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("save interval") << 0 << int(Qt::Key_V) << "edSaveTime";
+        QTest::newRow("idle pause") << 0 << int(Qt::Key_I) << "cbPauseIdle";
+        QTest::newRow("break message") << 1 << int(Qt::Key_W) << "edRemindEveryMessage";
+        QTest::newRow("limit sound") << 1 << int(Qt::Key_N) << "edRemindDoneSound";
+        QTest::newRow("limit repeat") << 1 << int(Qt::Key_D) << "cbRemindDoneAgain";
+    }
+    void altMnemonicMovesFocus()
+    {
+        QFETCH(int, page);
+        QFETCH(int, key);
+        QFETCH(QString, control);
+        Fixture fx;
+        TformOptions dlg(fx.services(), *fx.storage, *fx.player);
+        showActive(dlg, page);
+        dlg.ListView->setFocus();
+        auto* box = dlg.findChild<QCheckBox*>(control);
+        const bool wasChecked = box && box->isChecked();
+        QTest::keyClick(&dlg, Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(focusedControl(), control);
+        if (box)
+            QTRY_COMPARE(box->isChecked(), !wasChecked);
+        dlg.hide();
     }
 
     void enterPressesOkEscapeCancels()
@@ -810,6 +971,15 @@ private Q_SLOTS:
         QTest::mouseClick(dlg.Label3, Qt::LeftButton);
         QTest::mouseClick(dlg.Label4, Qt::LeftButton);
         QCOMPARE(fx.shell.opened, (QStringList { dlg.Label3->text(), dlg.Label4->text() }));
+        // From the keyboard: Enter or Space on the focused link.
+        fx.shell.opened.clear();
+        showActive(dlg, 2);
+        dlg.Label4->setFocus();
+        QTest::keyClick(dlg.Label4, Qt::Key_Return);
+        dlg.Label3->setFocus();
+        QTest::keyClick(dlg.Label3, Qt::Key_Space);
+        QCOMPARE(fx.shell.opened, (QStringList { dlg.Label4->text(), dlg.Label3->text() }));
+        dlg.hide();
     }
 };
 
