@@ -1,6 +1,7 @@
 #include "forms/options.h"
 
 #include "controls/colours.h"
+#include "controls/linklabel.h"
 #include "controls/pictures.h"
 #include "controls/spinedit.h"
 #include "controls/statusline.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -199,8 +199,10 @@ TformOptions::TformOptions(
         link->setFont(lf);
         // Blue where blue reads; on a dark theme the theme's own link colour.
         Colours::keepReadable(link, Qt::blue, QPalette::Link);
-        link->installEventFilter(this);
     }
+    // A reader names each link by its address and describes it by the caption above it.
+    Label4->setAccessibleDescription(Label5->text());
+    Label3->setAccessibleDescription(Label6->text());
 
     // --- The status line: its panels and a font in which every hint fits ----------------------
     StatusBar->addPanel(90, Qt::AlignCenter);
@@ -242,6 +244,8 @@ TformOptions::TformOptions(
     connect(btPlay1, &QToolButton::clicked, this, guarded([this] { btPlayClick(btPlay1); }));
     connect(btStop, &QToolButton::clicked, this, guarded([this] { btStopClick(); }));
     connect(btStop1, &QToolButton::clicked, this, guarded([this] { btStopClick(); }));
+    connect(m_ui->Label3, &LinkLabel::activated, this, guarded([this] { Label3Click(); }));
+    connect(m_ui->Label4, &LinkLabel::activated, this, guarded([this] { Label4Click(); }));
 
     // A click between the items must not leave the list without a selected item.
     connect(ListView, &QListWidget::itemSelectionChanged, this, [this] {
@@ -348,22 +352,6 @@ void TformOptions::Label4Click()
 {
     if (m_services.shell)
         m_services.shell->openUrl(Label4->text());
-}
-
-bool TformOptions::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == Label3) {
-            runGuarded([this] { Label3Click(); });
-            return true;
-        }
-        if (watched == Label4) {
-            runGuarded([this] { Label4Click(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool TformOptions::event(QEvent* event)

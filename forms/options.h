@@ -133,7 +133,6 @@ public:
     const Options& options() const { return m_formStorage->options(); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

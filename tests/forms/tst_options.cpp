@@ -611,7 +611,7 @@ private Q_SLOTS:
                    "edRemindDoneAgain", "edRemindDoneMessage", "edRemindDoneSound",
                    "edRemindDoneSound/browse", "btPlay1", "btStop1" }
                 + buttons;
-        QTest::newRow("About") << 2 << QStringList { "ListView" } + buttons;
+        QTest::newRow("About") << 2 << QStringList { "ListView", "Label4", "Label3" } + buttons;
     }
     void tabOrder()
     {
@@ -971,6 +971,15 @@ private Q_SLOTS:
         QTest::mouseClick(dlg.Label3, Qt::LeftButton);
         QTest::mouseClick(dlg.Label4, Qt::LeftButton);
         QCOMPARE(fx.shell.opened, (QStringList { dlg.Label3->text(), dlg.Label4->text() }));
+        // From the keyboard: Enter or Space on the focused link.
+        fx.shell.opened.clear();
+        showActive(dlg, 2);
+        dlg.Label4->setFocus();
+        QTest::keyClick(dlg.Label4, Qt::Key_Return);
+        dlg.Label3->setFocus();
+        QTest::keyClick(dlg.Label3, Qt::Key_Space);
+        QCOMPARE(fx.shell.opened, (QStringList { dlg.Label4->text(), dlg.Label3->text() }));
+        dlg.hide();
     }
 };
 
