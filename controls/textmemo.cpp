@@ -8,18 +8,27 @@
 TextMemo::TextMemo(QWidget* parent)
     : QPlainTextEdit(parent)
 {
-    connect(document(), &QTextDocument::contentsChanged, this, &QWidget::updateGeometry);
+    connect(document(), &QTextDocument::contentsChanged, this, &TextMemo::textChanged);
+}
+
+void TextMemo::textChanged()
+{
+    m_hfwWidth = -1;
+    updateGeometry();
 }
 
 void TextMemo::changeEvent(QEvent* event)
 {
     QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        updateGeometry();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        textChanged();
 }
 
 int TextMemo::heightForWidth(int width) const
 {
+    // Layouts ask again and again for the same width: the text is laid out once per width.
+    if (width == m_hfwWidth)
+        return m_hfwHeight;
     // Laid out as QPlainTextDocumentLayout lays out the memo's own blocks: lines with their
     // leading, the document's margin around them, the frame outside. The view counts a line
     // whole only with a pixel to spare below the bottom margin, hence the one added.
@@ -40,5 +49,7 @@ int TextMemo::heightForWidth(int width) const
         }
         layout.endLayout();
     }
-    return qCeil(height + 2 * margin) + 1 + frame;
+    m_hfwWidth = width;
+    m_hfwHeight = qCeil(height + 2 * margin) + 1 + frame;
+    return m_hfwHeight;
 }

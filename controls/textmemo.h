@@ -15,4 +15,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    void textChanged();
+
+    mutable int m_hfwWidth = -1;
+    mutable int m_hfwHeight = 0;
 };

@@ -15,6 +15,7 @@
 #include "ui_statistic.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -57,6 +58,41 @@ constexpr int BandInset = 15;
 QString markHint()
 {
     return QCoreApplication::translate("TformStatistic", "Click for choose color");
+}
+
+// A colour sample (marked so in the Designer file) is a button to assistive technology: its
+// press is the key that chooses its colour, which the window's filter on the sample handles.
+const char* const ColourSampleProperty = "colourSample";
+
+class ColourSampleAccessible : public QAccessibleWidget
+{
+public:
+    explicit ColourSampleAccessible(QWidget* sample)
+        : QAccessibleWidget(sample, QAccessible::Button)
+    {
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // Posted: the colour dialog must not open inside the reader's call.
+        QCoreApplication::postEvent(
+            widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+    }
+};
+
+QAccessibleInterface* colourSampleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QLabel") && object
+        && object->property(ColourSampleProperty).toBool())
+        return new ColourSampleAccessible(static_cast<QWidget*>(object));
+    return nullptr;
 }
 
 } // namespace
@@ -117,6 +153,13 @@ TformStatistic::~TformStatistic()
 
 void TformStatistic::buildControls()
 {
+    // Before the samples exist: a widget's accessible interface is made once, at the first
+    // question.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(colourSampleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     m_ui->setupUi(this);
     pTop = m_ui->pTop;
     lUser = m_ui->lUser;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Assistive technology reads the statistics calendar as a table: its cells are table cells
 # that give their date and stored total, the week column and the row's description its total;
-# Tab reaches the calendar and the arrow keys move the focused cell.
+# Tab reaches the calendar and the arrow keys move the focused cell; the colour samples are
+# buttons named after what they mark.
 . "$(dirname "$0")/lib.sh" "$1"
 here=$(dirname "$0")
 
@@ -44,6 +45,18 @@ wait_for 10 focused_at 0 1 || hv_fail "Tab and Right did not focus the second ce
 xdotool key ctrl+End
 wait_for 10 focused_at "$(($(grep -oP '^rows \K\d' <<<"$t") - 1))" 7 ||
     hv_fail "Ctrl+End did not focus the last week total:"$'\n'"$(table)"
+
+# The options' colour samples read as buttons named after the days they mark.
+xdotool key alt+o
+samples() {
+    local t
+    t=$(timeout 10 /usr/bin/python3 "$here/atspi_dump.py" "$HV_APP_PID") || return 1
+    for name in "not worked" "worked more then 6 hours" "worked more then 8 hours"; do
+        grep -qxF "$(printf 'push button\t%s\t\tshowing' "$name")" <<<"$t" || return 1
+    done
+}
+wait_for 10 samples || hv_fail "the colour samples are not buttons named after their marks:"$'\n'"$(
+    timeout 10 /usr/bin/python3 "$here/atspi_dump.py" "$HV_APP_PID")"
 
 # A shorter period drops cells that the reader has already seen; closing the window with the
 # reader's cells alive leaves the program running.

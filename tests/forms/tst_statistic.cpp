@@ -491,6 +491,14 @@ void TestStatistic::markSamplesFromKeyboard()
     QCOMPARE(form->lMark2->accessibleName(), QStringLiteral("worked more then 6 hours"));
     QCOMPARE(form->lMark3->accessibleName(), QStringLiteral("worked more then 8 hours"));
     QCOMPARE(form->lMark2->accessibleDescription(), QStringLiteral("Click for choose color"));
+    // A reader meets it as a button named so, whose press chooses the colour.
+    QAccessibleInterface* sample = QAccessible::queryAccessibleInterface(form->lMark2);
+    QCOMPARE(sample->role(), QAccessible::Button);
+    QCOMPARE(sample->text(QAccessible::Name), QStringLiteral("worked more then 6 hours"));
+    QVERIFY(sample->state().focusable);
+    QVERIFY(sample->actionInterface());
+    QVERIFY(sample->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
     form->edMark3->setValue(9);
     QCOMPARE(form->lMark3->accessibleName(), QStringLiteral("worked more then 9 hours"));
 
@@ -499,6 +507,14 @@ void TestStatistic::markSamplesFromKeyboard()
         offered = initial;
         return QColor(0, 128, 0);
     };
+    sample->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(offered, blue);
+    QCOMPARE(TformStatistic::markColourOf(form->lMark2), QColor(0, 128, 0));
+    offered = QColor();
+    QPalette back = form->lMark2->palette();
+    back.setColor(QPalette::WindowText, blue);
+    form->lMark2->setPalette(back);
+
     form->lMark2->setFocus();
     QCOMPARE(form->lMark2->frameShape(), QFrame::Box);
     QTest::keyClick(form->lMark2, Qt::Key_Space);
