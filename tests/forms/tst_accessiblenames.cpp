@@ -5,6 +5,7 @@
 #include "core/timelog.h"
 #include "forms/inputstrings.h"
 #include "forms/statistic.h"
+#include "tests/forms/languages.h"
 #include "tests/forms/mainwindowfixture.h"
 #include "tests/forms/pickeranswer.h"
 #include "translations/languages.h"
@@ -14,7 +15,6 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,7 +22,6 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTranslator>
 #include <functional>
 #include <memory>
 
@@ -104,33 +103,6 @@ QStringList knownGaps(const QString& row)
 {
     Q_UNUSED(row);
     return {};
-}
-
-// The mnemonics of a window's captioned buttons and of its labels that lead to a field:
-// "<object name>: <text>" where one is missing or taken twice.
-QStringList mnemonicFaults(const QWidget* window)
-{
-    QStringList faults;
-    QHash<int, QString> taken;
-    const auto claim = [&](const QWidget* widget, const QString& text) {
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        const QString id = widget->objectName() + QStringLiteral(": ") + text;
-        if (key.isEmpty()) {
-            faults << id + QStringLiteral(" has no mnemonic");
-            return;
-        }
-        const int letter = key[0].key();
-        if (taken.contains(letter))
-            faults << id + QStringLiteral(" has the mnemonic of ") + taken.value(letter);
-        taken.insert(letter, id);
-    };
-    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (!button->text().isEmpty())
-            claim(button, button->text());
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->buddy())
-            claim(label, label->text());
-    return faults;
 }
 
 } // namespace
@@ -268,27 +240,17 @@ void TestAccessibleNames::everyWindow()
     }
 }
 
-void TestAccessibleNames::mnemonics_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("en") << QString();
-    for (const QString& language : Languages::shipped())
-        QTest::newRow(qPrintable(language)) << language;
-}
+void TestAccessibleNames::mnemonics_data() { addLanguageRows(); }
 
 void TestAccessibleNames::mnemonics()
 {
     QFETCH(QString, language);
-    QTranslator program;
-    QTranslator qt;
-    if (!language.isEmpty()) {
-        QVERIFY(Languages::load(language, program, qt));
-        QCoreApplication::installTranslator(&program);
-    }
+    auto texts = std::make_unique<LanguageScope>(language);
+    QVERIFY(texts->loaded(language));
     // Built after the translation is installed, as the program builds them.
     TformInputStrings picker;
     TFormMessage popup;
-    QCoreApplication::removeTranslator(&program);
+    texts.reset();
     const QStringList faults = mnemonicFaults(&picker) + mnemonicFaults(&popup);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }

@@ -1,5 +1,6 @@
 #include "controls/catctl97.h"
 #include "forms/inputstrings.h"
+#include "tests/forms/languages.h"
 #include "tests/forms/pickeranswer.h"
 #include "translations/languages.h"
 
@@ -11,7 +12,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 #include <functional>
 
 class TestInputStrings : public QObject
@@ -386,27 +386,17 @@ void TestInputStrings::mnemonics()
     QCOMPARE(m_dialog->items(), items);
 }
 
-void TestInputStrings::captionsDrawnWhole_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("en") << QString();
-    for (const QString& language : Languages::shipped())
-        QTest::newRow(qPrintable(language)) << language;
-}
+void TestInputStrings::captionsDrawnWhole_data() { addLanguageRows(); }
 
 void TestInputStrings::captionsDrawnWhole()
 {
     // A tool button elides a caption it finds too wide as it paints it: drawn at its own width,
     // each button looks as it does with room to spare.
     QFETCH(QString, language);
-    QTranslator program;
-    QTranslator qt;
-    if (!language.isEmpty()) {
-        QVERIFY(Languages::load(language, program, qt));
-        QCoreApplication::installTranslator(&program);
-    }
+    auto texts = std::make_unique<LanguageScope>(language);
+    QVERIFY(texts->loaded(language));
     TformInputStrings dialog;
-    QCoreApplication::removeTranslator(&program);
+    texts.reset();
     for (QToolButton* button : { dialog.btOk, dialog.btStop }) {
         const QSize size = button->size();
         QImage drawn(size, QImage::Format_ARGB32);

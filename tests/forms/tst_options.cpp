@@ -6,6 +6,7 @@
 #include "forms/errorbox.h"
 #include "forms/filenameedit.h"
 #include "forms/options.h"
+#include "tests/forms/languages.h"
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
 #include "translations/languages.h"
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -637,25 +637,15 @@ private Q_SLOTS:
     }
 
     // Every captioned control and button has a mnemonic of its own in every shipped language.
-    void mnemonicsUniquePerLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("en") << QString();
-        for (const QString& language : Languages::shipped())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void mnemonicsUniquePerLanguage_data() { addLanguageRows(); }
     void mnemonicsUniquePerLanguage()
     {
         QFETCH(QString, language);
-        QTranslator program;
-        QTranslator qt;
-        if (!language.isEmpty()) {
-            QVERIFY(Languages::load(language, program, qt));
-            QCoreApplication::installTranslator(&program);
-        }
+        auto texts = std::make_unique<LanguageScope>(language);
+        QVERIFY(texts->loaded(language));
         Fixture fx;
         TformOptions dlg(fx.services(), *fx.storage, *fx.player);
-        QCoreApplication::removeTranslator(&program);
+        texts.reset();
         if (!language.isEmpty())
             QVERIFY(dlg.Button2->text() != QStringLiteral("&Cancel"));
         QStringList captioned;
@@ -672,19 +662,8 @@ private Q_SLOTS:
             "Label17", "Label12", "Label14" };
         expected.sort();
         QCOMPARE(captioned, expected);
-        QHash<int, QString> taken;
-        for (const QString& name : std::as_const(captioned)) {
-            const auto* w = dlg.findChild<QWidget*>(name);
-            const auto* b = qobject_cast<const QAbstractButton*>(w);
-            const QString text = b ? b->text() : qobject_cast<const QLabel*>(w)->text();
-            const QKeySequence key = QKeySequence::mnemonic(text);
-            QVERIFY2(!key.isEmpty(), qPrintable(name + QStringLiteral(": ") + text));
-            const int letter = key[0].key();
-            QVERIFY2(!taken.contains(letter),
-                qPrintable(name + QStringLiteral(": ") + text + QStringLiteral(" has the key of ")
-                    + taken.value(letter)));
-            taken.insert(letter, name + QStringLiteral(": ") + text);
-        }
+        const QStringList faults = mnemonicFaults(&dlg);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     // Alt and a caption's letter moves the focus to its control; a check box also toggles.

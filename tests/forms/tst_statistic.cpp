@@ -9,6 +9,7 @@
 #include "forms/statistic.h"
 #include "forms/workingtimepanel.h"
 #include "tests/forms/findwidget.h"
+#include "tests/forms/languages.h"
 #include "tests/support/fakes.h"
 #include "tests/support/memorysettingsstore.h"
 #include "translations/languages.h"
@@ -27,7 +28,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -251,48 +251,27 @@ void TestStatistic::tabOrder()
 }
 
 // The mnemonics of the window's labels and buttons in a language: none twice.
-void TestStatistic::mnemonicsUnique_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("en") << QString();
-    for (const QString& language : Languages::shipped())
-        QTest::newRow(qPrintable(language)) << language;
-}
+void TestStatistic::mnemonicsUnique_data() { addLanguageRows(); }
 
 void TestStatistic::mnemonicsUnique()
 {
     QFETCH(QString, language);
-    QTranslator program;
-    QTranslator qt;
-    if (!language.isEmpty()) {
-        QVERIFY(Languages::load(language, program, qt));
-        QCoreApplication::installTranslator(&program);
-    }
+    auto texts = std::make_unique<LanguageScope>(language);
+    QVERIFY(texts->loaded(language));
     auto form = makeForm();
-    QCoreApplication::removeTranslator(&program);
-    QMap<QChar, QString> taken;
+    texts.reset();
+    const QStringList faults = mnemonicFaults(form.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     QStringList labelled;
-    auto take = [&](const QWidget* w, const QString& text) {
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        QVERIFY2(!key.isEmpty(), qPrintable(w->objectName() + QLatin1Char(' ') + text));
-        const QChar letter = key.toString().back().toLower();
-        QVERIFY2(!taken.contains(letter),
-            qPrintable(QStringLiteral("%1 and %2 share %3").arg(taken[letter], text, letter)));
-        taken.insert(letter, text);
-    };
-    for (const QLabel* label : form->findChildren<QLabel*>()) {
-        if (label->buddy()) {
-            take(label, label->text());
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        if (label->buddy())
             labelled << label->buddy()->objectName();
-        }
-    }
-    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        if (!button->text().isEmpty())
-            take(button, button->text());
-    }
+    int captioned = labelled.size();
+    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>())
+        captioned += button->text().isEmpty() ? 0 : 1;
     labelled.sort();
     QCOMPARE(labelled, QStringList({ "cbPeriod", "cbUser", "edMark2", "edMark3" }));
-    QCOMPARE(taken.size(), 9);
+    QCOMPARE(captioned, 9);
 }
 
 void TestStatistic::mnemonicsMoveFocus_data()
