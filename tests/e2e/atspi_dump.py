@@ -11,46 +11,23 @@ import sys
 
 import pyatspi
 
-
-def clean(value):
-    return (value or "").replace("\t", " ").replace("\n", " ")
-
-
-def text_of(acc):
-    try:
-        return acc.queryText().getText(0, -1)
-    except NotImplementedError:
-        return ""
-
-
-def walk(acc, out):
-    try:
-        showing = acc.getState().contains(pyatspi.STATE_SHOWING)
-        out.append("\t".join([acc.getRoleName(), clean(acc.name), clean(text_of(acc)),
-                              "showing" if showing else "hidden"]))
-        children = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
-    except Exception:  # an object that went away while it was read
-        return
-    for child in children:
-        if child is not None:
-            walk(child, out)
+from atspi_common import application, clean, text_of, walk
 
 
 def main():
-    pid = int(sys.argv[1])
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
+    app = application(int(sys.argv[1]))
+    if app is None:
+        return 1
+    out = []
+    for acc in walk(app):
         try:
-            if app is None or app.get_process_id() != pid:
-                continue
-        except Exception:
+            showing = acc.getState().contains(pyatspi.STATE_SHOWING)
+            out.append("\t".join([acc.getRoleName(), clean(acc.name), clean(text_of(acc)),
+                                  "showing" if showing else "hidden"]))
+        except Exception:  # an object that went away while it was read
             continue
-        out = []
-        walk(app, out)
-        print("\n".join(out))
-        return 0
-    return 1
+    print("\n".join(out))
+    return 0
 
 
 if __name__ == "__main__":

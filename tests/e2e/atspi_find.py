@@ -13,22 +13,7 @@ import sys
 
 import pyatspi
 
-
-def clean(value):
-    return (value or "").replace("\t", " ").replace("\n", " ")
-
-
-def walk(acc, depth=0):
-    if depth > 40:
-        return
-    try:
-        children = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
-    except Exception:  # an object that went away while it was read
-        return
-    yield acc
-    for child in children:
-        if child is not None:
-            yield from walk(child, depth + 1)
+from atspi_common import application, clean, walk
 
 
 def place(acc):
@@ -42,33 +27,27 @@ def place(acc):
 def main():
     pid, role = int(sys.argv[1]), sys.argv[2]
     name = sys.argv[3] if len(sys.argv) > 3 else ""
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
+    app = application(pid)
+    if app is None:
+        return 1
+    found = False
+    for acc in walk(app):
         try:
-            if app is None or app.get_process_id() != pid:
-                continue
+            showing = acc.getState().contains(pyatspi.STATE_SHOWING)
+            fields = [acc.getRoleName(), clean(acc.name), clean(acc.description)]
         except Exception:
             continue
-        found = False
-        for acc in walk(app):
-            try:
-                showing = acc.getState().contains(pyatspi.STATE_SHOWING)
-                fields = [acc.getRoleName(), clean(acc.name), clean(acc.description)]
-            except Exception:
-                continue
-            box = place(acc)
-            if role == "-":
-                print("\t".join(fields + [" ".join(map(str, box or ())),
-                                          "showing" if showing else "hidden"]))
-                continue
-            if (showing and box and box[2] > 0 and box[3] > 0
-                    and (name in fields[1] or name in fields[2])
-                    and fields[0] == role):
-                print(*box)
-                found = True
-        return 0 if found or role == "-" else 1
-    return 1
+        box = place(acc)
+        if role == "-":
+            print("\t".join(fields + [" ".join(map(str, box or ())),
+                                      "showing" if showing else "hidden"]))
+            continue
+        if (showing and box and box[2] > 0 and box[3] > 0
+                and (name in fields[1] or name in fields[2])
+                and fields[0] == role):
+            print(*box)
+            found = True
+    return 0 if found or role == "-" else 1
 
 
 if __name__ == "__main__":

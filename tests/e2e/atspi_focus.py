@@ -13,16 +13,7 @@ import sys
 
 import pyatspi
 
-
-def clean(value):
-    return (value or "").replace("\t", " ").replace("\n", " ")
-
-
-def text_of(acc):
-    try:
-        return acc.queryText().getText(0, -1)
-    except NotImplementedError:
-        return ""
+from atspi_common import application, clean, text_of
 
 
 def focused(acc, found, depth=0):
@@ -53,23 +44,16 @@ def control_first(found):
 
 
 def main():
-    pid = int(sys.argv[1])
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        try:
-            if app is None or app.get_process_id() != pid:
-                continue
-        except Exception:
-            continue
-        found = []
-        focused(app, found)
-        acc = control_first(found)
-        if acc is None:
-            return 1
-        print("\t".join([acc.getRoleName(), clean(acc.name), clean(text_of(acc))]))
-        return 0
-    return 1
+    app = application(int(sys.argv[1]))
+    if app is None:
+        return 1
+    found = []
+    focused(app, found)
+    acc = control_first(found)
+    if acc is None:
+        return 1
+    print("\t".join([acc.getRoleName(), clean(acc.name), clean(text_of(acc))]))
+    return 0
 
 
 if __name__ == "__main__":

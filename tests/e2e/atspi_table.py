@@ -12,51 +12,35 @@ import sys
 
 import pyatspi
 
-
-def walk(acc, depth=0):
-    if depth > 40:
-        return
-    try:
-        children = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
-    except Exception:  # an object that went away while it was read
-        return
-    yield acc
-    for child in children:
-        if child is not None:
-            yield from walk(child, depth + 1)
+from atspi_common import application, walk
 
 
 def main():
     pid, name = int(sys.argv[1]), sys.argv[2]
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
+    app = application(pid)
+    if app is None:
+        return 1
+    for acc in walk(app):
         try:
-            if app is None or app.get_process_id() != pid:
+            if acc.getRoleName() != "table" or acc.name != name:
                 continue
-        except Exception:
+            if not acc.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            table = acc.queryTable()
+            out = ["rows %d columns %d" % (table.nRows, table.nColumns)]
+            for r in range(table.nRows):
+                for c in range(table.nColumns):
+                    cell = table.getAccessibleAt(r, c)
+                    line = "%d\t%d\t%s\t%s" % (r, c, cell.getRoleName(), cell.name)
+                    if cell.getState().contains(pyatspi.STATE_FOCUSED):
+                        line += "\tfocused"
+                    out.append(line)
+            for r in range(table.nRows):
+                out.append("row %d: %s" % (r, table.getRowDescription(r)))
+        except Exception:  # a table that went away while it was read
             continue
-        for acc in walk(app):
-            try:
-                if acc.getRoleName() != "table" or acc.name != name:
-                    continue
-                if not acc.getState().contains(pyatspi.STATE_SHOWING):
-                    continue
-                table = acc.queryTable()
-                out = ["rows %d columns %d" % (table.nRows, table.nColumns)]
-                for r in range(table.nRows):
-                    for c in range(table.nColumns):
-                        cell = table.getAccessibleAt(r, c)
-                        line = "%d\t%d\t%s\t%s" % (r, c, cell.getRoleName(), cell.name)
-                        if cell.getState().contains(pyatspi.STATE_FOCUSED):
-                            line += "\tfocused"
-                        out.append(line)
-                for r in range(table.nRows):
-                    out.append("row %d: %s" % (r, table.getRowDescription(r)))
-            except Exception:  # a table that went away while it was read
-                continue
-            print("\n".join(out))
-            return 0
+        print("\n".join(out))
+        return 0
     return 1
 
 
